@@ -1,0 +1,14 @@
+#ifndef COL_COL_H
+#define COL_COL_H
+
+#include "COL/COLassert.h"
+#include "COL/COLerror.h"
+#include "COL/COLliteral.h"
+#include "COL/COLostream.h"
+#include "COL/COLreference.h"
+#include "COL/COLsink.h"
+#include "COL/COLsinkFileHandle.h"
+#include "COL/COLstring.h"
+#include "COL/Str.h"
+
+#endif
