@@ -1,0 +1,92 @@
+#ifndef FILEDIFF_ALGO_H
+#define FILEDIFF_ALGO_H
+
+#include "COL/COLlookupList.h"
+#include "COL/COLostream.h"
+#include "COL/COLsink.h"
+#include "COL/COLstring.h"
+#include "COL/COLvector.h"
+
+// Line and character comparison: Myers' O(ND) middle-snake search with divide and
+// conquer. Every operation is static; a comparison works on values made for it.
+class Diff
+{
+public:
+   // One difference: from start1, deleted entries of text 1 are replaced by inserted
+   // entries of text 2 from start2.
+   struct Item
+   {
+      int start1;
+      int start2;
+      int deleted;
+      int inserted;
+   };
+
+   // One side under comparison: a code per entry and a changed mark per entry, plus two
+   // marks past the end that are never set.
+   struct Sequence
+   {
+      explicit Sequence(const COLvector<int>& LineCodes);
+      explicit Sequence(const COLstring& Line);
+
+      int length;
+      COLvector<int> codes;
+      COLvector<bool> changed;
+   };
+
+   // A point of the edit graph: x in text 1, y in text 2.
+   struct Position
+   {
+      int x;
+      int y;
+   };
+
+   typedef COLlookupList<COLstring, int, COLlookupHash<COLstring>> LineTable;
+
+   static COLvector<Item> compareTexts(const COLstring& text1, const COLstring& text2, bool trimSpace,
+                                       bool ignoreSpace, bool ignoreCase);
+   // The same on texts already cut into lines, so a caller that needs the lines too
+   // splits each text once.
+   static COLvector<Item> compareLines(const COLvector<COLstring>& lines1, const COLvector<COLstring>& lines2,
+                                       bool trimSpace, bool ignoreSpace, bool ignoreCase);
+   static COLvector<Item> compareChars(const COLstring& line1, const COLstring& line2);
+
+   static COLvector<int> lineCodes(const COLstring& text, LineTable& table, bool trimSpace, bool ignoreSpace,
+                                   bool ignoreCase);
+   static COLvector<int> lineCodes(const COLvector<COLstring>& lines, LineTable& table, bool trimSpace,
+                                   bool ignoreSpace, bool ignoreCase);
+   static void markChanges(Sequence& A, int lowerA, int upperA, Sequence& B, int lowerB, int upperB,
+                           COLvector<int>& forward, COLvector<int>& reverse);
+   static Position findMiddleSnake(const Sequence& A, int lowerA, int upperA, const Sequence& B, int lowerB,
+                                   int upperB, COLvector<int>& forward, COLvector<int>& reverse);
+   static void shiftChangeRuns(Sequence& S);
+   static COLvector<Item> buildItems(const Sequence& A, const Sequence& B);
+
+   // Entries of each search vector for sequences of these whole lengths; refuses a
+   // size past INT_MAX with a run-time COLerror.
+   static int searchVectorSize(int lengthA, int lengthB);
+};
+
+// Empties lines, then appends the lines of text, cut at line feeds.
+void splitLines(const COLstring& text, COLvector<COLstring>& lines);
+
+// HTML difference report.
+void SFIhtmlEscapeNoNewline(const char* text, int length, COLsink& sink);
+void NWBHtmlEscape(const COLstring& text, COLstring& out);
+COLstring NWBhtmlEscapeCOLstring(const COLstring& text);
+void htmlPrintLineNum(COLostream& os, int number);
+void htmlPrintCode(COLostream& os, const COLstring& code, const COLstring& cls);
+int htmlFindIndexAvoidingEscaped(const COLstring& escaped, int index);
+void htmlInsertHightlightSpan(COLstring* line, int start, int count);
+void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLstring& text1, const COLstring& text2,
+                             int* pLinesAdded, int* pLinesDeleted, int* pLinesChanged);
+void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector<COLstring>& lines1,
+                             const COLvector<COLstring>& lines2, int* pLinesAdded, int* pLinesDeleted,
+                             int* pLinesChanged);
+void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLstring& text1, const COLstring& text2);
+void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLvector<COLstring>& lines1,
+                            const COLvector<COLstring>& lines2);
+void htmlPrintDiffSummary(int added, int deleted, int changed);
+void htmlPrintDiffBinary(COLostream& os, const COLstring& data1, const COLstring& data2);
+
+#endif
