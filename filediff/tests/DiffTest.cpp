@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "COL/COLerror.h"
+#include "filediff/algo.h"
+
+namespace
+{
+std::string itemsText(const COLvector<Diff::Item>& items)
+{
+   std::string text;
+   for (int i = 0; i < items.size(); ++i)
+   {
+      const Diff::Item& item = items[i];
+      text += "(" + std::to_string(item.start1) + "," + std::to_string(item.start2) + "," +
+              std::to_string(item.deleted) + "," + std::to_string(item.inserted) + ")";
+   }
+   return text;
+}
+
+std::string lineDiff(const char* text1, const char* text2)
+{
+   return itemsText(Diff::compareTexts(text1, text2, false, true, false));
+}
+
+std::string charDiff(const char* line1, const char* line2)
+{
+   return itemsText(Diff::compareChars(line1, line2));
+}
+
+// Cases where several equally short answers exist: only the specified search, with its
+// tie-breaking and the shift of runs on lines, gives these items.
+struct Case
+{
+   const char* text1;
+   const char* text2;
+   const char* items;
+};
+
+TEST(DiffCompareTexts, ItemsOfTheSpecifiedSearch)
+{
+   const Case cases[] = {
+      {"", "", ""},
+      {"a\nb\n", "a\nb\n", ""},
+      {"", "a\nb\nc\n", "(0,0,0,3)"},
+      {"a\nb\n", "", "(0,0,2,0)"},
+      {"a\nb\nc\n", "c\nb\na\n", "(0,0,0,2)(1,3,2,0)"},
+      {"a\nb\n", "b\na\n", "(0,0,0,1)(1,2,1,0)"},
+      {"a\n", "b\na\nb\na\nb\n", "(0,0,0,1)(1,2,0,3)"},
+      {"x\na\na\na\ny\n", "x\na\na\ny\n", "(3,3,1,0)"},
+      {"a\nx\nb\n", "a\ny\nz\nw\nb\n", "(1,1,1,3)"},
+      // The shift of each sequence by itself splits a one-for-one change.
+      {"p\nq\nq\n", "p\nr\nq\n", "(1,1,0,1)(2,3,1,0)"},
+      // A final line feed makes no line; the empty text against one empty line differs.
+      {"a\nb", "a\nb\n", ""},
+      {"", "\n", "(0,0,0,1)"},
+      {"a\nb\nc\n", "a\nB\nc\n", "(1,1,1,1)"},
+   };
+   for (const Case& c : cases)
+      EXPECT_EQ(c.items, lineDiff(c.text1, c.text2)) << c.text1 << " | " << c.text2;
+}
+
+TEST(DiffCompareTexts, WhiteSpaceRules)
+{
+   const Case cases[] = {
+      // Ends trimmed, inner runs of blank, tab and carriage return collapsed to one blank.
+      {"  a b\t\n", "a  b\n", ""},
+      {"a\t \tb\n", "a b\n", ""},
+      {"a\r\n", "a\n", ""},
+      {"a\r b\n", "a b\n", ""},
+      // A missing blank, a vertical tab or form feed inside a line, and case all count.
+      {"a b\n", "ab\n", "(0,0,1,1)"},
+      {"a\vb\n", "a b\n", "(0,0,1,1)"},
+      {"a\fb\n", "a b\n", "(0,0,1,1)"},
+      {"Ab\n", "ab\n", "(0,0,1,1)"},
+      // Leading vertical tab and form feed are trimmed.
+      {"\v\fa\n", "a\n", ""},
+   };
+   for (const Case& c : cases)
+      EXPECT_EQ(c.items, lineDiff(c.text1, c.text2)) << c.text1 << " | " << c.text2;
+}
+
+TEST(DiffCompareTexts, OptionsChangeTheNormalisation)
+{
+   EXPECT_EQ("(0,0,1,1)", itemsText(Diff::compareTexts(" a\n", "a\n", false, false, false)));
+   EXPECT_EQ("", itemsText(Diff::compareTexts(" a\n", "a\n", true, false, false)));
+   EXPECT_EQ("(0,0,1,1)", itemsText(Diff::compareTexts("a  b\n", "a b\n", true, false, false)));
+   EXPECT_EQ("", itemsText(Diff::compareTexts("A\n", "a\n", false, false, true)));
+}
+
+TEST(DiffCompareChars, ItemsWithoutShift)
+{
+   const Case cases[] = {
+      {"abc", "abd", "(2,2,1,1)"},
+      {"", "x", "(0,0,0,1)"},
+      {"x", "", "(0,0,1,0)"},
+      {"same", "same", ""},
+      // No shift for characters: the first q is the changed one.
+      {"qq", "zq", "(0,0,1,1)"},
+      {"ab", "ba", "(0,0,0,1)(1,2,1,0)"},
+      {"a", "babab", "(0,0,0,1)(1,2,0,3)"},
+      {"abc", "cba", "(0,0,0,2)(1,3,2,0)"},
+      // Case counts; a carriage return is an ordinary character.
+      {"a", "A", "(0,0,1,1)"},
+      {"a\r", "a", "(1,1,1,0)"},
+      // Bytes above 127 are codes like any other.
+      {"\xe9t\xe9", "\xe9t\xe8", "(2,2,1,1)"},
+   };
+   for (const Case& c : cases)
+      EXPECT_EQ(c.items, charDiff(c.text1, c.text2)) << c.text1 << " | " << c.text2;
+}
+
+TEST(DiffLineCodes, CodesByFirstAppearanceInOneTable)
+{
+   Diff::LineTable table;
+   COLvector<int> codes1 = Diff::lineCodes("b\na\nb\n", table, false, true, false);
+   COLvector<int> codes2 = Diff::lineCodes("c\n a\nd\nc\n", table, false, true, false);
+   ASSERT_EQ(3, codes1.size());
+   EXPECT_EQ(1, codes1[0]);
+   EXPECT_EQ(2, codes1[1]);
+   EXPECT_EQ(1, codes1[2]);
+   ASSERT_EQ(4, codes2.size());
+   EXPECT_EQ(3, codes2[0]);
+   EXPECT_EQ(2, codes2[1]);
+   EXPECT_EQ(4, codes2[2]);
+   EXPECT_EQ(3, codes2[3]);
+}
+
+TEST(DiffSplitLines, CutAtLineFeedsOnly)
+{
+   struct SplitCase
+   {
+      std::string text;
+      std::vector<std::string> lines;
+   };
+   const SplitCase cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb", {"a\r", "b"}},
+      {"\n\nx\n", {"", "", "x"}},
+      {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
+   };
+   for (const SplitCase& c : cases)
+   {
+      COLvector<COLstring> lines;
+      lines.push_back("left over");
+      splitLines(COLstring(c.text.data(), static_cast<int>(c.text.size())), lines);
+      ASSERT_EQ(static_cast<int>(c.lines.size()), lines.size()) << c.text;
+      for (int i = 0; i < lines.size(); ++i)
+         EXPECT_EQ(c.lines[i], std::string(lines[i].data(), lines[i].size()));
+   }
+}
+
+TEST(DiffSearchVectors, SizeComputedIn64BitsAndRefusedPastIntMax)
+{
+   EXPECT_EQ(4, Diff::searchVectorSize(0, 0));
+   EXPECT_EQ(2 * (3 + 5 + 1) + 2, Diff::searchVectorSize(3, 5));
+   // 2 x (n + 1) + 2 <= INT_MAX holds up to n = 1073741821.
+   EXPECT_EQ(INT_MAX - 1, Diff::searchVectorSize(1073741821, 0));
+   for (int lengthA : {1073741822, INT_MAX})
+   {
+      try
+      {
+         Diff::searchVectorSize(lengthA, 0);
+         FAIL() << "accepted " << lengthA;
+      }
+      catch (const COLerror& error)
+      {
+         EXPECT_EQ(0x80000500u, error.code());
+      }
+   }
+   EXPECT_THROW(Diff::searchVectorSize(INT_MAX, INT_MAX), COLerror);
+}
+
+// ---------------------------------------------------------------------------------------
+// The comparison against a plain transcription of the algorithm: checked indexing, the
+// search vectors filled, no test for ranges without common codes, the shift step by step.
+// Random inputs over small alphabets give many equally short answers, so any departure
+// in tie-breaking, trimming, shifting or the shortcuts shows.
+// ---------------------------------------------------------------------------------------
+
+struct PlainSequence
+{
+   int length;
+   COLvector<int> codes;
+   COLvector<bool> changed;
+};
+
+void plainMark(PlainSequence& A, int lowerA, int upperA, PlainSequence& B, int lowerB, int upperB,
+               COLvector<int>& forward, COLvector<int>& reverse)
+{
+   while (lowerA < upperA && lowerB < upperB && A.codes[lowerA] == B.codes[lowerB])
+   {
+      ++lowerA;
+      ++lowerB;
+   }
+   while (lowerA < upperA && lowerB < upperB && A.codes[upperA - 1] == B.codes[upperB - 1])
+   {
+      --upperA;
+      --upperB;
+   }
+   if (lowerA == upperA)
+   {
+      for (int i = lowerB; i < upperB; ++i)
+         B.changed[i] = true;
+      return;
+   }
+   if (lowerB == upperB)
+   {
+      for (int i = lowerA; i < upperA; ++i)
+         A.changed[i] = true;
+      return;
+   }
+   const int max = A.length + B.length + 1;
+   const int downK = lowerA - lowerB;
+   const int upK = upperA - upperB;
+   const int downOffset = max - downK;
+   const int upOffset = max - upK;
+   const bool odd = ((upperA - lowerA) - (upperB - lowerB)) % 2 != 0;
+   const int maxD = ((upperA - lowerA) + (upperB - lowerB)) / 2 + 1;
+   forward[downOffset + downK + 1] = lowerA;
+   reverse[upOffset + upK - 1] = upperA;
+   int midX = -1;
+   int midY = -1;
+   for (int D = 0; D <= maxD && midX < 0; ++D)
+   {
+      for (int k = downK - D; k <= downK + D && midX < 0; k += 2)
+      {
+         int x;
+         if (k == downK - D)
+            x = forward[downOffset + k + 1];
+         else
+         {
+            x = forward[downOffset + k - 1] + 1;
+            if (k < downK + D && forward[downOffset + k + 1] >= x)
+               x = forward[downOffset + k + 1];
+         }
+         int y = x - k;
+         while (x < upperA && y < upperB && A.codes[x] == B.codes[y])
+         {
+            ++x;
+            ++y;
+         }
+         forward[downOffset + k] = x;
+         if (odd && upK - D < k && k < upK + D && reverse[upOffset + k] <= forward[downOffset + k])
+         {
+            midX = forward[downOffset + k];
+            midY = forward[downOffset + k] - k;
+         }
+      }
+      for (int k = upK - D; k <= upK + D && midX < 0; k += 2)
+      {
+         int x;
+         if (k == upK + D)
+            x = reverse[upOffset + k - 1];
+         else
+         {
+            x = reverse[upOffset + k + 1] - 1;
+            if (k > upK - D && reverse[upOffset + k - 1] < x)
+               x = reverse[upOffset + k - 1];
+         }
+         int y = x - k;
+         while (x > lowerA && y > lowerB && A.codes[x - 1] == B.codes[y - 1])
+         {
+            --x;
+            --y;
+         }
+         reverse[upOffset + k] = x;
+         if (!odd && downK - D <= k && k <= downK + D && reverse[upOffset + k] <= forward[downOffset + k])
+         {
+            midX = forward[downOffset + k];
+            midY = forward[downOffset + k] - k;
+         }
+      }
+   }
+   ASSERT_GE(midX, 0) << "no middle snake";
+   plainMark(A, lowerA, midX, B, lowerB, midY, forward, reverse);
+   plainMark(A, midX, upperA, B, midY, upperB, forward, reverse);
+}
+
+void plainShift(PlainSequence& S)
+{
+   int i = 0;
+   while (i < S.length)
+   {
+      while (i < S.length && !S.changed[i])
+         ++i;
+      int j = i;
+      while (j < S.length && S.changed[j])
+         ++j;
+      if (j < S.length && S.codes[i] == S.codes[j])
+      {
+         S.changed[i] = false;
+         S.changed[j] = true;
+      }
+      else
+         i = j;
+   }
+}
+
+std::string plainCompare(const std::vector<int>& a, const std::vector<int>& b, bool shift)
+{
+   PlainSequence A;
+   PlainSequence B;
+   A.length = static_cast<int>(a.size());
+   B.length = static_cast<int>(b.size());
+   for (int code : a)
+      A.codes.push_back(code);
+   for (int code : b)
+      B.codes.push_back(code);
+   A.changed.resize(A.length + 2);
+   B.changed.resize(B.length + 2);
+   COLvector<int> forward;
+   COLvector<int> reverse;
+   forward.resize(2 * (A.length + B.length + 1) + 2);
+   reverse.resize(2 * (A.length + B.length + 1) + 2);
+   plainMark(A, 0, A.length, B, 0, B.length, forward, reverse);
+   if (shift)
+   {
+      plainShift(A);
+      plainShift(B);
+   }
+   std::string text;
+   int x = 0;
+   int y = 0;
+   while (x < A.length || y < B.length)
+   {
+      if (x < A.length && y < B.length && !A.changed[x] && !B.changed[y])
+      {
+         ++x;
+         ++y;
+         continue;
+      }
+      const int startA = x;
+      const int startB = y;
+      while (x < A.length && (y >= B.length || A.changed[x]))
+         ++x;
+      while (y < B.length && (x >= A.length || B.changed[y]))
+         ++y;
+      if (startA < x || startB < y)
+         text += "(" + std::to_string(startA) + "," + std::to_string(startB) + "," + std::to_string(x - startA) +
+                 "," + std::to_string(y - startB) + ")";
+   }
+   return text;
+}
+
+TEST(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
+{
+   std::mt19937 random(20240611);
+   for (int round = 0; round < 3000; ++round)
+   {
+      const int alphabet = 1 + static_cast<int>(random() % 6);
+      const int lengthA = static_cast<int>(random() % 14);
+      const int lengthB = static_cast<int>(random() % 14);
+      // Sometimes a second, disjoint alphabet for text 2, so whole ranges share nothing.
+      const int offsetB = random() % 4 == 0 ? alphabet : 0;
+      std::vector<int> a;
+      std::vector<int> b;
+      std::string text1;
+      std::string text2;
+      std::string line1;
+      std::string line2;
+      for (int i = 0; i < lengthA; ++i)
+      {
+         const int value = static_cast<int>(random() % alphabet);
+         text1 += std::string(1, static_cast<char>('a' + value)) + "\n";
+         line1 += static_cast<char>('a' + value);
+      }
+      for (int i = 0; i < lengthB; ++i)
+      {
+         const int value = offsetB + static_cast<int>(random() % alphabet);
+         text2 += std::string(1, static_cast<char>('a' + value)) + "\n";
+         line2 += static_cast<char>('a' + value);
+      }
+      // Line codes by first appearance over both texts.
+      std::vector<int> codeOf(26, 0);
+      int next = 0;
+      for (char c : line1)
+      {
+         if (codeOf[c - 'a'] == 0)
+            codeOf[c - 'a'] = ++next;
+         a.push_back(codeOf[c - 'a']);
+      }
+      for (char c : line2)
+      {
+         if (codeOf[c - 'a'] == 0)
+            codeOf[c - 'a'] = ++next;
+         b.push_back(codeOf[c - 'a']);
+      }
+      ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << line1 << " | " << line2;
+      std::vector<int> chars1(line1.begin(), line1.end());
+      std::vector<int> chars2(line2.begin(), line2.end());
+      ASSERT_EQ(plainCompare(chars1, chars2, false), charDiff(line1.c_str(), line2.c_str()))
+         << line1 << " | " << line2;
+   }
+}
+
+TEST(DiffAgainstPlainTranscription, LongRunsThatSlide)
+{
+   // Runs of equal lines make the shift slide runs far and merge them.
+   std::mt19937 random(7);
+   for (int round = 0; round < 300; ++round)
+   {
+      std::string text1;
+      std::string text2;
+      std::vector<int> a;
+      std::vector<int> b;
+      for (int part = 0; part < 6; ++part)
+      {
+         const int value = static_cast<int>(random() % 3);
+         const int count1 = static_cast<int>(random() % 8);
+         const int count2 = static_cast<int>(random() % 8);
+         for (int i = 0; i < count1; ++i)
+         {
+            text1 += std::string(1, static_cast<char>('a' + value)) + "\n";
+            a.push_back(value);
+         }
+         for (int i = 0; i < count2; ++i)
+         {
+            text2 += std::string(1, static_cast<char>('a' + value)) + "\n";
+            b.push_back(value);
+         }
+      }
+      std::vector<int> codeOf(3, 0);
+      int next = 0;
+      for (int& v : a)
+      {
+         if (codeOf[v] == 0)
+            codeOf[v] = ++next;
+         v = codeOf[v];
+      }
+      for (int& v : b)
+      {
+         if (codeOf[v] == 0)
+            codeOf[v] = ++next;
+         v = codeOf[v];
+      }
+      ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << text1 << "|" << text2;
+   }
+}
+} // namespace
