@@ -1,11 +1,14 @@
 #include "filediff/algo.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cctype>
 #include <utility>
+
+#include <sys/mman.h>
 
 #include "COL/COLassert.h"
 #include "COL/COLerror.h"
@@ -31,11 +34,12 @@ inline bool isCollapseSpace(unsigned char c)
 
 // Everything one comparison shares across the levels of its recursion, as raw pointers:
 // the bounds are those of the sequences and of the search vectors, fixed for the whole
-// comparison.
+// comparison. Code is int for line codes and signed char for characters.
+template <class Code>
 struct Search
 {
-   const int* a;
-   const int* b;
+   const Code* a;
+   const Code* b;
    bool* changedA;
    bool* changedB;
    int lengthA;
@@ -43,17 +47,18 @@ struct Search
    int* forward;
    int* reverse;
    // One slot per code value (code - minCode), for the test whether two sub-ranges have
-   // any code in common; a slot holds the id of the last test that saw the code in A.
+   // any code in common; a slot holds the id of the last test that saw the code.
    unsigned* stamp;
    int countOfStamp;
    int minCode;
-   unsigned stampId;
+   unsigned* pStampId;
 };
 
-Diff::Position middleSnake(const Search& s, int lowerA, int upperA, int lowerB, int upperB)
+template <class Code>
+Diff::Position middleSnake(const Search<Code>& s, int lowerA, int upperA, int lowerB, int upperB)
 {
-   const int* a = s.a;
-   const int* b = s.b;
+   const Code* a = s.a;
+   const Code* b = s.b;
    const int max = s.lengthA + s.lengthB + 1;
    const int downK = lowerA - lowerB;
    const int upK = upperA - upperB;
@@ -90,8 +95,8 @@ Diff::Position middleSnake(const Search& s, int lowerA, int upperA, int lowerB, 
             ++y;
          }
          fv[k] = x;
-         if (odd && upK - D < k && k < upK + D && rv[k] <= fv[k])
-            return Diff::Position{fv[k], fv[k] - k};
+         if (odd && upK - D < k && k < upK + D && rv[k] <= x)
+            return Diff::Position{x, x - k};
       }
       for (int k = upK - D; k <= upK + D; k += 2)
       {
@@ -113,12 +118,20 @@ Diff::Position middleSnake(const Search& s, int lowerA, int upperA, int lowerB, 
             --y;
          }
          rv[k] = x;
-         if (!odd && downK - D <= k && k <= downK + D && rv[k] <= fv[k])
+         if (!odd && downK - D <= k && k <= downK + D && x <= fv[k])
             return Diff::Position{fv[k], fv[k] - k};
       }
    }
    // Cannot happen for valid bounds; only main's catch-all sees it.
    throw 0;
+}
+
+// Reserves room for count elements of a vector about to be filled, on huge pages when large.
+template <class T>
+void reserveLarge(COLvector<T>& vector, int count)
+{
+   vector.reserve(count);
+   diffAdviseHugePages(vector.begin(), static_cast<unsigned long long>(count) * sizeof(T));
 }
 
 void markRange(bool* changed, int lower, int upper)
@@ -129,43 +142,46 @@ void markRange(bool* changed, int lower, int upper)
 
 // Whether the two sub-ranges have no code in common. Then every entry of both is part of
 // the difference whatever the search would do, since only entries with equal codes are
-// ever left unmarked.
-bool shareNoCode(Search& s, int lowerA, int upperA, int lowerB, int upperB)
+// ever left unmarked; the marks come out the same, without the quadratic search.
+template <class Code>
+bool shareNoCode(const Search<Code>& s, int lowerA, int upperA, int lowerB, int upperB)
 {
    if (s.stamp == nullptr)
       return false;
-   if (++s.stampId == 0)
+   if (++*s.pStampId == 0)
    {
       // The ids wrapped: forget every old one.
       std::memset(s.stamp, 0, sizeof(unsigned) * static_cast<size_t>(s.countOfStamp));
-      s.stampId = 1;
+      *s.pStampId = 1;
    }
-   const unsigned id = s.stampId;
-   unsigned* stamp = s.stamp - s.minCode;
+   const unsigned id = *s.pStampId;
+   unsigned* stamp = s.stamp;
+   const int minCode = s.minCode;
    // Stamp the shorter range, probe the longer one.
-   const int* stamped = s.a + lowerA;
-   const int* stampedEnd = s.a + upperA;
-   const int* probed = s.b + lowerB;
-   const int* probedEnd = s.b + upperB;
+   const Code* stamped = s.a + lowerA;
+   const Code* stampedEnd = s.a + upperA;
+   const Code* probed = s.b + lowerB;
+   const Code* probedEnd = s.b + upperB;
    if (upperA - lowerA > upperB - lowerB)
    {
       std::swap(stamped, probed);
       std::swap(stampedEnd, probedEnd);
    }
-   for (const int* p = stamped; p != stampedEnd; ++p)
-      stamp[*p] = id;
-   for (const int* p = probed; p != probedEnd; ++p)
+   for (const Code* p = stamped; p != stampedEnd; ++p)
+      stamp[static_cast<int>(*p) - minCode] = id;
+   for (const Code* p = probed; p != probedEnd; ++p)
    {
-      if (stamp[*p] == id)
+      if (stamp[static_cast<int>(*p) - minCode] == id)
          return false;
    }
    return true;
 }
 
-void markChangesIn(Search& s, int lowerA, int upperA, int lowerB, int upperB)
+template <class Code>
+void markChangesIn(const Search<Code>& s, int lowerA, int upperA, int lowerB, int upperB)
 {
-   const int* a = s.a;
-   const int* b = s.b;
+   const Code* a = s.a;
+   const Code* b = s.b;
    while (lowerA < upperA && lowerB < upperB && a[lowerA] == b[lowerB])
    {
       ++lowerA;
@@ -197,46 +213,388 @@ void markChangesIn(Search& s, int lowerA, int upperA, int lowerB, int upperB)
    markChangesIn(s, middle.x, upperA, middle.y, upperB);
 }
 
-Search makeSearch(const Diff::Sequence& A, const Diff::Sequence& B, COLvector<int>& forward,
-                  COLvector<int>& reverse)
+// Makes the search vectors for sequences of these lengths and points the search at them.
+// They are reserved, not filled: a search reads only entries it wrote itself, and pages
+// it never touches cost no memory. A vector that is large enough already is kept.
+template <class Code>
+void prepareSearch(Search<Code>& s, int lengthA, int lengthB, COLvector<int>& forward, COLvector<int>& reverse)
 {
-   const int size = Diff::searchVectorSize(A.length, B.length);
-   // The search vectors are reserved, not filled: a search reads only entries it wrote
-   // itself, and pages it never touches cost no memory.
+   const int size = Diff::searchVectorSize(lengthA, lengthB);
    forward.reserve(size);
    reverse.reserve(size);
-   Search s;
-   s.a = A.codes.begin();
-   s.b = B.codes.begin();
-   s.changedA = nullptr;
-   s.changedB = nullptr;
-   s.lengthA = A.length;
-   s.lengthB = B.length;
+   s.lengthA = lengthA;
+   s.lengthB = lengthB;
    s.forward = forward.begin();
    s.reverse = reverse.begin();
-   s.stamp = nullptr;
-   s.countOfStamp = 0;
-   s.minCode = 0;
-   s.stampId = 0;
-   return s;
 }
 
-// Runs the marking over the whole sequences, with the common-code test when the codes
-// lie in minCode .. minCode + 255 (characters) or 0 .. countOfCode (line codes).
-void markWhole(Diff::Sequence& A, Diff::Sequence& B, int minCode, int countOfCode)
+void shiftRuns(const int* code, bool* changed, int n)
 {
-   COLvector<int> forward;
-   COLvector<int> reverse;
-   Search s = makeSearch(A, B, forward, reverse);
-   s.changedA = A.changed.begin();
-   s.changedB = B.changed.begin();
-   COLvector<unsigned> stamp;
-   stamp.resize(countOfCode);
-   s.stamp = stamp.begin();
-   s.countOfStamp = countOfCode;
-   s.minCode = minCode;
-   markChangesIn(s, 0, A.length, 0, B.length);
+   int i = 0;
+   while (i < n)
+   {
+      while (i < n && !changed[i])
+         ++i;
+      int j = i;
+      while (j < n && changed[j])
+         ++j;
+      // Slide the run i .. j - 1 one place toward the end while its first entry equals the
+      // entry after it; the run then starts at i + 1 and reaches past the old j.
+      while (j < n && code[i] == code[j])
+      {
+         changed[i] = false;
+         changed[j] = true;
+         ++i;
+         ++j;
+         while (j < n && changed[j])
+            ++j;
+      }
+      i = j;
+   }
 }
+
+COLvector<Diff::Item> itemsOf(const bool* changedA, int lengthA, const bool* changedB, int lengthB)
+{
+   COLvector<Diff::Item> items;
+   int a = 0;
+   int b = 0;
+   while (a < lengthA || b < lengthB)
+   {
+      while (a < lengthA && b < lengthB && !changedA[a] && !changedB[b])
+      {
+         ++a;
+         ++b;
+      }
+      if (a >= lengthA && b >= lengthB)
+         break;
+      const int startA = a;
+      const int startB = b;
+      while (a < lengthA && (b >= lengthB || changedA[a]))
+         ++a;
+      while (b < lengthB && (a >= lengthA || changedB[b]))
+         ++b;
+      if (startA < a || startB < b)
+         items.push_back(Diff::Item{startA, startB, a - startA, b - startB});
+   }
+   return items;
+}
+
+// Character comparison with its vectors kept from one pair of lines to the next.
+class CharComparison
+{
+public:
+   CharComparison() : StampId(0) { Stamp.resize(256); }
+
+   COLvector<Diff::Item> compare(const char* line1, int length1, const char* line2, int length2)
+   {
+      Search<signed char> s;
+      s.a = reinterpret_cast<const signed char*>(line1);
+      s.b = reinterpret_cast<const signed char*>(line2);
+      prepareSearch(s, length1, length2, Forward, Reverse);
+      ChangedA.resize(length1 + 2);
+      ChangedB.resize(length2 + 2);
+      std::memset(ChangedA.begin(), 0, static_cast<size_t>(length1) + 2);
+      std::memset(ChangedB.begin(), 0, static_cast<size_t>(length2) + 2);
+      s.changedA = ChangedA.begin();
+      s.changedB = ChangedB.begin();
+      s.stamp = Stamp.begin();
+      s.countOfStamp = 256;
+      s.minCode = -128;
+      s.pStampId = &StampId;
+      markChangesIn(s, 0, length1, 0, length2);
+      return itemsOf(s.changedA, length1, s.changedB, length2);
+   }
+
+private:
+   COLvector<bool> ChangedA;
+   COLvector<bool> ChangedB;
+   COLvector<int> Forward;
+   COLvector<int> Reverse;
+   COLvector<unsigned> Stamp;
+   unsigned StampId;
+};
+
+// The line-code table of one comparison: normalised line texts to codes 1, 2, ... in
+// order of first appearance over both texts. Open addressing over hashes of the
+// normalised bytes; the slots hold codes, and code n's text is entry n - 1. A key is the
+// line itself when normalising left it as it was, else a copy kept in blocks that never
+// move.
+class LineCoder
+{
+public:
+   LineCoder(bool trimSpace, bool ignoreSpace, bool ignoreCase)
+      : TrimSpace(trimSpace || ignoreSpace), IgnoreSpace(ignoreSpace), IgnoreCase(ignoreCase), Mask(0),
+        BlockUsed(0), BlockSize(0)
+   {
+   }
+   ~LineCoder()
+   {
+      for (int i = 0; i < Blocks.size(); ++i)
+         delete[] Blocks[i];
+   }
+   LineCoder(const LineCoder&) = delete;
+   LineCoder& operator=(const LineCoder&) = delete;
+
+   int countOfCode() const { return Entries.size(); }
+
+   // Room for this many more different lines without growing.
+   void expect(long long count) { reserveFor(static_cast<long long>(Entries.size()) + count); }
+
+   void code(const COLvector<Diff::Line>& lines, COLvector<int>& codes)
+   {
+      const int count = lines.size();
+      // Room for every line of this text to be new, so the slots grow at most once here.
+      reserveFor(static_cast<long long>(Entries.size()) + count);
+      reserveLarge(codes, count);
+      codes.resize(count);
+      int* code = codes.begin();
+      const Diff::Line* line = lines.begin();
+      // Lines go in batches: first every key of the batch is made and its slot fetched
+      // ahead, then the keys are looked up in line order, so codes still follow the order
+      // of first appearance while the memory waits overlap.
+      enum
+      {
+         Batch = 16
+      };
+      Key keys[Batch];
+      for (int first = 0; first < count; first += Batch)
+      {
+         const int inBatch = count - first < Batch ? count - first : Batch;
+         char* scratch = nullptr;
+         if (IgnoreSpace || IgnoreCase)
+         {
+            long long total = 1;
+            for (int k = 0; k < inBatch; ++k)
+               total += line[first + k].length;
+            Scratch.setCapacity(static_cast<int>(total));
+            scratch = Scratch.data();
+         }
+         const int* slots = Slots.begin();
+         for (int k = 0; k < inBatch; ++k)
+         {
+            scratch = normalise(line[first + k], scratch, keys[k]);
+            __builtin_prefetch(slots + (keys[k].hash & Mask));
+         }
+         for (int k = 0; k < inBatch; ++k)
+            code[first + k] = resolve(keys[k]);
+      }
+   }
+
+private:
+   struct Entry
+   {
+      const char* key;
+      int length;
+      unsigned hash;
+   };
+
+   static unsigned hashOf(const char* p, int n)
+   {
+      uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
+      int i = 0;
+      for (; i + 8 <= n; i += 8)
+      {
+         uint64_t word;
+         std::memcpy(&word, p + i, 8);
+         h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+         h ^= h >> 32;
+      }
+      uint64_t tail = 0;
+      if (i < n)
+         std::memcpy(&tail, p + i, static_cast<size_t>(n - i));
+      h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+      h ^= h >> 29;
+      return static_cast<unsigned>(h ^ (h >> 32));
+   }
+
+   // Slots for count codes at a load of at most one half.
+   void reserveFor(long long count)
+   {
+      long long size = static_cast<long long>(Mask) + 1;
+      if (Slots.size() > 0 && count * 2 <= size)
+         return;
+      if (size < 1024)
+         size = 1024;
+      while (count * 2 > size)
+         size *= 2;
+      if (size > INT_MAX)
+         throw COLerror("Too many different lines to compare.", COL_ERROR_RUNTIME);
+      reserveLarge(Entries, static_cast<int>(count));
+      Slots.clear();
+      reserveLarge(Slots, static_cast<int>(size));
+      Slots.resize(static_cast<int>(size));
+      Mask = static_cast<unsigned>(size - 1);
+      int* slots = Slots.begin();
+      for (int n = 0; n < Entries.size(); ++n)
+      {
+         unsigned at = Entries[n].hash & Mask;
+         while (slots[at] != 0)
+            at = (at + 1) & Mask;
+         slots[at] = n + 1;
+      }
+   }
+
+   // A normalised line: its text and that text's hash; copied when normalising changed it.
+   struct Key
+   {
+      const char* text;
+      int length;
+      unsigned hash;
+      bool copied;
+   };
+
+   // Makes the key of a line; a changed text is written at scratch. Returns where the next
+   // changed text may go.
+   char* normalise(const Diff::Line& line, char* scratch, Key& key) const
+   {
+      const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data);
+      const unsigned char* end = p + line.length;
+      if (TrimSpace)
+      {
+         while (p != end && isTrimSpace(*p))
+            ++p;
+         while (end != p && isTrimSpace(end[-1]))
+            --end;
+      }
+      key.text = reinterpret_cast<const char*>(p);
+      key.length = static_cast<int>(end - p);
+      key.copied = false;
+      if ((IgnoreSpace || IgnoreCase) && !(IgnoreSpace && !IgnoreCase && collapsesToItself(p, end)))
+      {
+         char* out = scratch;
+         int used = 0;
+         bool same = true;
+         if (IgnoreSpace)
+         {
+            bool lastWasSpace = true;
+            for (const unsigned char* q = p; q != end; ++q)
+            {
+               const unsigned char c = *q;
+               if (!isCollapseSpace(c))
+               {
+                  out[used++] = static_cast<char>(c);
+                  lastWasSpace = false;
+               }
+               else if (!lastWasSpace)
+               {
+                  same = same && c == ' ';
+                  out[used++] = ' ';
+                  lastWasSpace = true;
+               }
+               else
+                  same = false;
+            }
+         }
+         else
+         {
+            if (key.length > 0)
+               std::memcpy(out, p, static_cast<size_t>(key.length));
+            used = key.length;
+         }
+         if (IgnoreCase)
+         {
+            for (int k = 0; k < used; ++k)
+            {
+               const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
+               same = same && lower == out[k];
+               out[k] = lower;
+            }
+         }
+         if (!same)
+         {
+            key.text = out;
+            key.length = used;
+            key.copied = true;
+            scratch += used;
+         }
+      }
+      key.hash = hashOf(key.text, key.length);
+      return scratch;
+   }
+
+   // Whether collapsing the inner runs of white space leaves the trimmed text [p, end) as
+   // it is: no tab, carriage return or line feed, and no two blanks in a row. Eight bytes
+   // at a time.
+   static bool collapsesToItself(const unsigned char* p, const unsigned char* end)
+   {
+      const uint64_t ones = 0x0101010101010101ull;
+      const uint64_t lows = 0x7F7F7F7F7F7F7F7Full;
+      const uint64_t highs = 0x8080808080808080ull;
+      // The high bit of each byte of x that is zero, exactly.
+      auto zeroBytes = [&](uint64_t x) { return ~(((x & lows) + lows) | x) & highs; };
+      uint64_t lastBlank = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+      for (; end - p >= 8; p += 8)
+      {
+         uint64_t word;
+         std::memcpy(&word, p, 8);
+         const uint64_t blanks = zeroBytes(word ^ (ones * ' '));
+         const uint64_t others = zeroBytes(word ^ (ones * '\t')) | zeroBytes(word ^ (ones * '\r')) |
+                                 zeroBytes(word ^ (ones * '\n'));
+         // Two blanks in a row: in this word, or the last byte before it and its first.
+         if (others != 0 || (blanks & (blanks >> 8)) != 0 || (lastBlank && (blanks & 0x80) != 0))
+            return false;
+         lastBlank = blanks >> 63;
+      }
+#endif
+      for (bool blank = lastBlank != 0; p != end; ++p)
+      {
+         const unsigned char c = *p;
+         if (c == '\t' || c == '\r' || c == '\n' || (c == ' ' && blank))
+            return false;
+         blank = c == ' ';
+      }
+      return true;
+   }
+
+   // The code of a key, a new one when its text was not seen before.
+   int resolve(const Key& key)
+   {
+      int* slots = Slots.begin();
+      const Entry* entries = Entries.begin();
+      unsigned at = key.hash & Mask;
+      for (int code = slots[at]; code != 0; code = slots[at])
+      {
+         const Entry& entry = entries[code - 1];
+         if (entry.hash == key.hash && entry.length == key.length &&
+             (key.length == 0 || std::memcmp(entry.key, key.text, static_cast<size_t>(key.length)) == 0))
+            return code;
+         at = (at + 1) & Mask;
+      }
+      // A new text: keep the key where it stays valid for the whole comparison.
+      const char* text = key.copied ? keep(key.text, key.length) : key.text;
+      Entries.push_back(Entry{text, key.length, key.hash});
+      slots[at] = Entries.size();
+      return Entries.size();
+   }
+
+   const char* keep(const char* key, int length)
+   {
+      if (length == 0)
+         return "";
+      if (BlockUsed + length > BlockSize)
+      {
+         BlockSize = length > 65536 ? length : 65536;
+         Blocks.push_back(new char[static_cast<size_t>(BlockSize)]);
+         BlockUsed = 0;
+      }
+      char* copy = Blocks[Blocks.size() - 1] + BlockUsed;
+      std::memcpy(copy, key, static_cast<size_t>(length));
+      BlockUsed += length;
+      return copy;
+   }
+
+   const bool TrimSpace;
+   const bool IgnoreSpace;
+   const bool IgnoreCase;
+   unsigned Mask;
+   COLvector<int> Slots;
+   COLvector<Entry> Entries;
+   COLstring Scratch;
+   COLvector<char*> Blocks;
+   int BlockUsed;
+   int BlockSize;
+};
 
 void checkStandardOutput()
 {
@@ -249,15 +607,26 @@ void checkStandardOutput()
 }
 } // namespace
 
+void diffAdviseHugePages(const void* data, unsigned long long bytes)
+{
+   const uintptr_t HugePage = 2u << 20;
+   if (data == nullptr || bytes < 2 * HugePage)
+      return;
+   const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + HugePage - 1) & ~(HugePage - 1);
+   const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(HugePage - 1);
+   if (end > begin)
+      ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 Diff::Sequence::Sequence(const COLvector<int>& LineCodes) : length(LineCodes.size()), codes(LineCodes)
 {
    changed.resize(length + 2);
 }
 
-Diff::Sequence::Sequence(const COLstring& Line) : length(static_cast<int>(Line.size()))
+Diff::Sequence::Sequence(const COLstring& Characters) : length(static_cast<int>(Characters.size()))
 {
    codes.resize(length);
-   const char* p = Line.data();
+   const char* p = Characters.data();
    int* code = codes.begin();
    for (int i = 0; i < length; ++i)
       code[i] = static_cast<signed char>(p[i]);
@@ -273,26 +642,35 @@ int Diff::searchVectorSize(int lengthA, int lengthB)
    return static_cast<int>(size);
 }
 
-void splitLines(const COLstring& text, COLvector<COLstring>& lines)
+void Diff::sliceLines(const COLstring& text, COLvector<Line>& lines)
 {
    lines.clear();
    const char* p = text.data();
    const size_t n = text.size();
-   size_t count = 0;
-   for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', n - (q - p)))) != nullptr; ++q)
-      ++count;
-   if (count < n)
-      ++count;
-   lines.reserve(count < INT_MAX ? static_cast<int>(count) : INT_MAX);
+   // A first guess at the number of lines; the vector grows when it is short.
+   const size_t guess = n / 32 + 16;
+   reserveLarge(lines, guess < INT_MAX ? static_cast<int>(guess) : INT_MAX);
    size_t start = 0;
    while (start < n)
    {
       const char* lf = static_cast<const char*>(std::memchr(p + start, '\n', n - start));
       const size_t end = lf ? static_cast<size_t>(lf - p) : n;
-      COLstring& line = lines.push_back();
-      if (end > start)
-         line.append(p, static_cast<unsigned>(start), static_cast<unsigned>(end - start));
+      lines.push_back(Line{p + start, static_cast<int>(end - start)});
       start = end + 1;
+   }
+}
+
+void splitLines(const COLstring& text, COLvector<COLstring>& lines)
+{
+   COLvector<Diff::Line> slices;
+   Diff::sliceLines(text, slices);
+   lines.clear();
+   lines.reserve(slices.size());
+   for (const Diff::Line* line = slices.begin(); line != slices.end(); ++line)
+   {
+      COLstring& copy = lines.push_back();
+      if (line->length > 0)
+         copy.append(line->data, 0, static_cast<unsigned>(line->length));
    }
 }
 
@@ -370,104 +748,108 @@ COLvector<int> Diff::lineCodes(const COLvector<COLstring>& lines, LineTable& tab
 COLvector<Diff::Item> Diff::compareTexts(const COLstring& text1, const COLstring& text2, bool trimSpace,
                                          bool ignoreSpace, bool ignoreCase)
 {
-   COLvector<COLstring> lines1;
-   COLvector<COLstring> lines2;
-   splitLines(text1, lines1);
-   splitLines(text2, lines2);
+   COLvector<Line> lines1;
+   COLvector<Line> lines2;
+   sliceLines(text1, lines1);
+   sliceLines(text2, lines2);
    return compareLines(lines1, lines2, trimSpace, ignoreSpace, ignoreCase);
 }
 
-COLvector<Diff::Item> Diff::compareLines(const COLvector<COLstring>& lines1, const COLvector<COLstring>& lines2,
-                                         bool trimSpace, bool ignoreSpace, bool ignoreCase)
+COLvector<Diff::Item> Diff::compareLines(const COLvector<Line>& lines1, const COLvector<Line>& lines2, bool trimSpace,
+                                         bool ignoreSpace, bool ignoreCase)
 {
-   LineTable table;
-   Sequence A(lineCodes(lines1, table, trimSpace, ignoreSpace, ignoreCase));
-   Sequence B(lineCodes(lines2, table, trimSpace, ignoreSpace, ignoreCase));
-   markWhole(A, B, 0, static_cast<int>(table.countOfItem()) + 1);
-   shiftChangeRuns(A);
-   shiftChangeRuns(B);
-   return buildItems(A, B);
+   COLvector<int> codes1;
+   COLvector<int> codes2;
+   int countOfCode;
+   {
+      LineCoder coder(trimSpace, ignoreSpace, ignoreCase);
+      coder.expect(static_cast<long long>(lines1.size()) + lines2.size());
+      coder.code(lines1, codes1);
+      coder.code(lines2, codes2);
+      countOfCode = coder.countOfCode();
+   }
+   const int lengthA = codes1.size();
+   const int lengthB = codes2.size();
+   COLvector<bool> changedA;
+   COLvector<bool> changedB;
+   changedA.resize(lengthA + 2);
+   changedB.resize(lengthB + 2);
+   {
+      COLvector<int> forward;
+      COLvector<int> reverse;
+      COLvector<unsigned> stamp;
+      stamp.resize(countOfCode + 1);
+      unsigned stampId = 0;
+      Search<int> s;
+      s.a = codes1.begin();
+      s.b = codes2.begin();
+      prepareSearch(s, lengthA, lengthB, forward, reverse);
+      s.changedA = changedA.begin();
+      s.changedB = changedB.begin();
+      s.stamp = stamp.begin();
+      s.countOfStamp = stamp.size();
+      s.minCode = 0;
+      s.pStampId = &stampId;
+      markChangesIn(s, 0, lengthA, 0, lengthB);
+   }
+   shiftRuns(codes1.begin(), changedA.begin(), lengthA);
+   shiftRuns(codes2.begin(), changedB.begin(), lengthB);
+   return itemsOf(changedA.begin(), lengthA, changedB.begin(), lengthB);
 }
 
 COLvector<Diff::Item> Diff::compareChars(const COLstring& line1, const COLstring& line2)
 {
-   Sequence A(line1);
-   Sequence B(line2);
-   markWhole(A, B, -128, 256);
-   return buildItems(A, B);
+   CharComparison comparison;
+   return comparison.compare(line1.data(), static_cast<int>(line1.size()), line2.data(),
+                             static_cast<int>(line2.size()));
+}
+
+COLvector<Diff::Item> Diff::compareChars(const Line& line1, const Line& line2)
+{
+   CharComparison comparison;
+   return comparison.compare(line1.data, line1.length, line2.data, line2.length);
 }
 
 void Diff::markChanges(Sequence& A, int lowerA, int upperA, Sequence& B, int lowerB, int upperB,
                        COLvector<int>& forward, COLvector<int>& reverse)
 {
-   Search s = makeSearch(A, B, forward, reverse);
+   Search<int> s;
+   s.a = A.codes.begin();
+   s.b = B.codes.begin();
+   prepareSearch(s, A.length, B.length, forward, reverse);
    s.changedA = A.changed.begin();
    s.changedB = B.changed.begin();
+   s.stamp = nullptr;
+   s.countOfStamp = 0;
+   s.minCode = 0;
+   s.pStampId = nullptr;
    markChangesIn(s, lowerA, upperA, lowerB, upperB);
 }
 
 Diff::Position Diff::findMiddleSnake(const Sequence& A, int lowerA, int upperA, const Sequence& B, int lowerB,
                                      int upperB, COLvector<int>& forward, COLvector<int>& reverse)
 {
-   const Search s = makeSearch(A, B, forward, reverse);
+   Search<int> s;
+   s.a = A.codes.begin();
+   s.b = B.codes.begin();
+   prepareSearch(s, A.length, B.length, forward, reverse);
+   s.changedA = nullptr;
+   s.changedB = nullptr;
+   s.stamp = nullptr;
+   s.countOfStamp = 0;
+   s.minCode = 0;
+   s.pStampId = nullptr;
    return middleSnake(s, lowerA, upperA, lowerB, upperB);
 }
 
 void Diff::shiftChangeRuns(Sequence& S)
 {
-   const int n = S.length;
-   const int* code = S.codes.begin();
-   bool* changed = S.changed.begin();
-   int i = 0;
-   while (i < n)
-   {
-      while (i < n && !changed[i])
-         ++i;
-      int j = i;
-      while (j < n && changed[j])
-         ++j;
-      // Slide the run i .. j - 1 one place toward the end while its first entry equals the
-      // entry after it; the run then starts at i + 1 and reaches past the old j.
-      while (j < n && code[i] == code[j])
-      {
-         changed[i] = false;
-         changed[j] = true;
-         ++i;
-         ++j;
-         while (j < n && changed[j])
-            ++j;
-      }
-      i = j;
-   }
+   shiftRuns(S.codes.begin(), S.changed.begin(), S.length);
 }
 
 COLvector<Diff::Item> Diff::buildItems(const Sequence& A, const Sequence& B)
 {
-   COLvector<Item> items;
-   const int lengthA = A.length;
-   const int lengthB = B.length;
-   const bool* changedA = A.changed.begin();
-   const bool* changedB = B.changed.begin();
-   int a = 0;
-   int b = 0;
-   while (a < lengthA || b < lengthB)
-   {
-      if (a < lengthA && b < lengthB && !changedA[a] && !changedB[b])
-      {
-         ++a;
-         ++b;
-         continue;
-      }
-      const int startA = a;
-      const int startB = b;
-      while (a < lengthA && (b >= lengthB || changedA[a]))
-         ++a;
-      while (b < lengthB && (a >= lengthA || changedB[b]))
-         ++b;
-      if (startA < a || startB < b)
-         items.push_back(Item{startA, startB, a - startA, b - startB});
-   }
-   return items;
+   return itemsOf(A.changed.begin(), A.length, B.changed.begin(), B.length);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -522,11 +904,32 @@ private:
    COLostream Stream;
 };
 
-void writeEscapedCell(COLostream& os, COLsink& sink, const char* openTag, const COLstring& line)
+void writeEscapedCell(COLostream& os, COLsink& sink, const COLliteral& openTag, const Diff::Line& line)
 {
    os << openTag;
-   SFIhtmlEscapeNoNewline(line.data(), static_cast<int>(line.size()), sink);
-   os << "</td>";
+   SFIhtmlEscapeNoNewline(line.data, line.length, sink);
+   os << COL_LITERAL("</td>");
+}
+
+// The escaped line with the highlight spans that htmlInsertHightlightSpan would insert for
+// these (start, count) pairs, built in one pass: the pairs are in increasing order and do
+// not overlap, and escaping byte by byte lets the pieces be escaped one after the other.
+void writeHighlighted(COLostream& os, COLsink& sink, const Diff::Line& line, const int* spans, int countOfSpan)
+{
+   int at = 0;
+   for (int n = 0; n < countOfSpan; ++n)
+   {
+      const int start = spans[2 * n];
+      const int count = spans[2 * n + 1];
+      if (count == 0)
+         continue;
+      SFIhtmlEscapeNoNewline(line.data + at, start - at, sink);
+      os << COL_LITERAL("<span class='highlight'>");
+      SFIhtmlEscapeNoNewline(line.data + start, count, sink);
+      os << COL_LITERAL("</span>");
+      at = start + count;
+   }
+   SFIhtmlEscapeNoNewline(line.data + at, line.length - at, sink);
 }
 } // namespace
 
@@ -589,9 +992,24 @@ COLstring NWBhtmlEscapeCOLstring(const COLstring& text)
 void htmlPrintLineNum(COLostream& os, int number)
 {
    if (number == 0)
-      os << "<td class='ln'> </td>";
-   else
-      os << "<td class='ln'>" << number << "</td>";
+   {
+      os << COL_LITERAL("<td class='ln'> </td>");
+      return;
+   }
+   // The decimal digits, as the stream would print them, without a format call per cell.
+   char digits[16];
+   int at = sizeof(digits);
+   unsigned value = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+   do
+   {
+      digits[--at] = static_cast<char>('0' + value % 10);
+      value /= 10;
+   } while (value != 0);
+   if (number < 0)
+      digits[--at] = '-';
+   os << COL_LITERAL("<td class='ln'>");
+   os.write(digits + at, static_cast<int>(sizeof(digits)) - at);
+   os << COL_LITERAL("</td>");
 }
 
 void htmlPrintCode(COLostream& os, const COLstring& code, const COLstring& cls)
@@ -644,15 +1062,15 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLstring
    COL_ASSERT(pLinesAdded, 855);
    COL_ASSERT(pLinesDeleted, 856);
    COL_ASSERT(pLinesChanged, 857);
-   COLvector<COLstring> lines1;
-   COLvector<COLstring> lines2;
-   splitLines(text1, lines1);
-   splitLines(text2, lines2);
+   COLvector<Diff::Line> lines1;
+   COLvector<Diff::Line> lines2;
+   Diff::sliceLines(text1, lines1);
+   Diff::sliceLines(text2, lines2);
    htmlPrintDiffSideBySide(items, lines1, lines2, pLinesAdded, pLinesDeleted, pLinesChanged);
 }
 
-void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector<COLstring>& lines1,
-                             const COLvector<COLstring>& lines2, int* pLinesAdded, int* pLinesDeleted,
+void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector<Diff::Line>& lines1,
+                             const COLvector<Diff::Line>& lines2, int* pLinesAdded, int* pLinesDeleted,
                              int* pLinesChanged)
 {
    COL_ASSERT(pLinesAdded, 855);
@@ -690,7 +1108,14 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector
 
    const int* f1 = flags1.begin();
    const int* f2 = flags2.begin();
-   const COLstring Empty;
+   const Diff::Line* line1 = lines1.begin();
+   const Diff::Line* line2 = lines2.begin();
+   const Diff::Line Empty = {"", 0};
+   CharComparison chars;
+   COLvector<int> spans1;
+   COLvector<int> spans2;
+   spans1.resize(6);
+   spans2.resize(6);
    int i1 = 0;
    int i2 = 0;
    for (long long row = 0; row < rowBound; ++row)
@@ -699,55 +1124,61 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector
          break;
       const bool del = i1 < count1 && (f1[i1] & 1) != 0;
       const bool ins = i2 < count2 && (f2[i2] & 2) != 0;
-      const COLstring& line1 = i1 < count1 ? lines1[i1] : Empty;
-      const COLstring& line2 = i2 < count2 ? lines2[i2] : Empty;
+      const Diff::Line& left = i1 < count1 ? line1[i1] : Empty;
+      const Diff::Line& right = i2 < count2 ? line2[i2] : Empty;
       if (del && ins)
       {
-         const COLvector<Diff::Item> chars = Diff::compareChars(line1, line2);
-         COLstring left = NWBhtmlEscapeCOLstring(line1);
-         COLstring right = NWBhtmlEscapeCOLstring(line2);
-         if (chars.size() >= 4)
+         const COLvector<Diff::Item> found = chars.compare(left.data, left.length, right.data, right.length);
+         // Four items or more highlight each whole line; fewer, each item's characters.
+         int countOfSpan = 1;
+         int* s1 = spans1.begin();
+         int* s2 = spans2.begin();
+         if (found.size() >= 4)
          {
-            htmlInsertHightlightSpan(&left, 0, static_cast<int>(line1.size()));
-            htmlInsertHightlightSpan(&right, 0, static_cast<int>(line2.size()));
+            s1[0] = 0;
+            s1[1] = left.length;
+            s2[0] = 0;
+            s2[1] = right.length;
          }
          else
          {
-            for (int n = chars.size() - 1; n >= 0; --n)
+            countOfSpan = found.size();
+            for (int n = 0; n < countOfSpan; ++n)
             {
-               htmlInsertHightlightSpan(&left, chars[n].start1, chars[n].deleted);
-               htmlInsertHightlightSpan(&right, chars[n].start2, chars[n].inserted);
+               s1[2 * n] = found[n].start1;
+               s1[2 * n + 1] = found[n].deleted;
+               s2[2 * n] = found[n].start2;
+               s2[2 * n + 1] = found[n].inserted;
             }
          }
-         os << "<tr>";
+         os << COL_LITERAL("<tr>");
          htmlPrintLineNum(os, i1 + 1);
-         os << "<td class='ch'>" << left << "</td>";
+         os << COL_LITERAL("<td class='ch'>");
+         writeHighlighted(os, sink, left, s1, countOfSpan);
+         os << COL_LITERAL("</td>");
          htmlPrintLineNum(os, i2 + 1);
-         os << "<td class='ch'>" << right << "</td>";
-         os << "</tr>";
+         os << COL_LITERAL("<td class='ch'>");
+         writeHighlighted(os, sink, right, s2, countOfSpan);
+         os << COL_LITERAL("</td></tr>");
          ++*pLinesChanged;
          ++i1;
          ++i2;
       }
       else if (ins)
       {
-         os << "<tr>";
-         htmlPrintLineNum(os, 0);
-         os << "<td class='di'> </td>";
+         os << COL_LITERAL("<tr><td class='ln'> </td><td class='di'> </td>");
          htmlPrintLineNum(os, i2 + 1);
-         writeEscapedCell(os, sink, "<td class='in'>", line2);
-         os << "</tr>";
+         writeEscapedCell(os, sink, COL_LITERAL("<td class='in'>"), right);
+         os << COL_LITERAL("</tr>");
          ++*pLinesAdded;
          ++i2;
       }
       else if (del)
       {
-         os << "<tr>";
+         os << COL_LITERAL("<tr>");
          htmlPrintLineNum(os, i1 + 1);
-         writeEscapedCell(os, sink, "<td class='de'>", line1);
-         htmlPrintLineNum(os, 0);
-         os << "<td class='di'> </td>";
-         os << "</tr>";
+         writeEscapedCell(os, sink, COL_LITERAL("<td class='de'>"), left);
+         os << COL_LITERAL("<td class='ln'> </td><td class='di'> </td></tr>");
          ++*pLinesDeleted;
          ++i1;
       }
@@ -755,12 +1186,12 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector
       {
          if (!large)
          {
-            os << "<tr class='uc'>";
+            os << COL_LITERAL("<tr class='uc'>");
             htmlPrintLineNum(os, i1 + 1);
-            writeEscapedCell(os, sink, "<td>", line1);
+            writeEscapedCell(os, sink, COL_LITERAL("<td>"), left);
             htmlPrintLineNum(os, i2 + 1);
-            writeEscapedCell(os, sink, "<td>", line2);
-            os << "</tr>";
+            writeEscapedCell(os, sink, COL_LITERAL("<td>"), right);
+            os << COL_LITERAL("</tr>");
          }
          ++i1;
          ++i2;
@@ -773,15 +1204,15 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector
 
 void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLstring& text1, const COLstring& text2)
 {
-   COLvector<COLstring> lines1;
-   COLvector<COLstring> lines2;
-   splitLines(text1, lines1);
-   splitLines(text2, lines2);
+   COLvector<Diff::Line> lines1;
+   COLvector<Diff::Line> lines2;
+   Diff::sliceLines(text1, lines1);
+   Diff::sliceLines(text2, lines2);
    htmlPrintDiffCondensed(items, lines1, lines2);
 }
 
-void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLvector<COLstring>& lines1,
-                            const COLvector<COLstring>& lines2)
+void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLvector<Diff::Line>& lines1,
+                            const COLvector<Diff::Line>& lines2)
 {
    ReportBuffer out;
    COLostream& os = out.os();
@@ -794,22 +1225,21 @@ void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLvector<
       const Diff::Item& item = items[n];
       for (int k = item.start1; k < item.start1 + item.deleted; ++k)
       {
-         const COLstring& line = lines1[k];
-         os << "<tr>";
+         const Diff::Line& line = lines1[k];
+         os << COL_LITERAL("<tr>");
          htmlPrintLineNum(os, k + 1);
-         htmlPrintLineNum(os, 0);
-         writeEscapedCell(os, sink, "<td class='de'>", line);
-         os << "</tr>" << newline;
+         os << COL_LITERAL("<td class='ln'> </td>");
+         writeEscapedCell(os, sink, COL_LITERAL("<td class='de'>"), line);
+         os << COL_LITERAL("</tr>") << newline;
          out.emitWhenFull();
       }
       for (int k = item.start2; k < item.start2 + item.inserted; ++k)
       {
-         const COLstring& line = lines2[k];
-         os << "<tr>";
-         htmlPrintLineNum(os, 0);
+         const Diff::Line& line = lines2[k];
+         os << COL_LITERAL("<tr><td class='ln'> </td>");
          htmlPrintLineNum(os, k + 1);
-         writeEscapedCell(os, sink, "<td class='in'>", line);
-         os << "</tr>" << newline;
+         writeEscapedCell(os, sink, COL_LITERAL("<td class='in'>"), line);
+         os << COL_LITERAL("</tr>") << newline;
          out.emitWhenFull();
       }
       if (n + 1 < count)

@@ -27,7 +27,7 @@ public:
    struct Sequence
    {
       explicit Sequence(const COLvector<int>& LineCodes);
-      explicit Sequence(const COLstring& Line);
+      explicit Sequence(const COLstring& Characters);
 
       int length;
       COLvector<int> codes;
@@ -43,13 +43,26 @@ public:
 
    typedef COLlookupList<COLstring, int, COLlookupHash<COLstring>> LineTable;
 
+   // A line of a text held elsewhere: where it starts and how long it is. The report and
+   // the comparison share one such list per text, so each text is cut once and no line is
+   // copied.
+   struct Line
+   {
+      const char* data;
+      int length;
+   };
+
+   // Cuts text into lines exactly as splitLines does; the lines point into text.
+   static void sliceLines(const COLstring& text, COLvector<Line>& lines);
+
    static COLvector<Item> compareTexts(const COLstring& text1, const COLstring& text2, bool trimSpace,
                                        bool ignoreSpace, bool ignoreCase);
    // The same on texts already cut into lines, so a caller that needs the lines too
    // splits each text once.
-   static COLvector<Item> compareLines(const COLvector<COLstring>& lines1, const COLvector<COLstring>& lines2,
-                                       bool trimSpace, bool ignoreSpace, bool ignoreCase);
+   static COLvector<Item> compareLines(const COLvector<Line>& lines1, const COLvector<Line>& lines2, bool trimSpace,
+                                       bool ignoreSpace, bool ignoreCase);
    static COLvector<Item> compareChars(const COLstring& line1, const COLstring& line2);
+   static COLvector<Item> compareChars(const Line& line1, const Line& line2);
 
    static COLvector<int> lineCodes(const COLstring& text, LineTable& table, bool trimSpace, bool ignoreSpace,
                                    bool ignoreCase);
@@ -67,6 +80,11 @@ public:
    static int searchVectorSize(int lengthA, int lengthB);
 };
 
+// A hint that a large buffer about to be filled should sit on huge pages: on big inputs
+// that saves most page faults and address-translation misses. Small buffers are left
+// alone; nothing changes when the system declines.
+void diffAdviseHugePages(const void* data, unsigned long long bytes);
+
 // Empties lines, then appends the lines of text, cut at line feeds.
 void splitLines(const COLstring& text, COLvector<COLstring>& lines);
 
@@ -80,12 +98,12 @@ int htmlFindIndexAvoidingEscaped(const COLstring& escaped, int index);
 void htmlInsertHightlightSpan(COLstring* line, int start, int count);
 void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLstring& text1, const COLstring& text2,
                              int* pLinesAdded, int* pLinesDeleted, int* pLinesChanged);
-void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector<COLstring>& lines1,
-                             const COLvector<COLstring>& lines2, int* pLinesAdded, int* pLinesDeleted,
+void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector<Diff::Line>& lines1,
+                             const COLvector<Diff::Line>& lines2, int* pLinesAdded, int* pLinesDeleted,
                              int* pLinesChanged);
 void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLstring& text1, const COLstring& text2);
-void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLvector<COLstring>& lines1,
-                            const COLvector<COLstring>& lines2);
+void htmlPrintDiffCondensed(const COLvector<Diff::Item>& items, const COLvector<Diff::Line>& lines1,
+                            const COLvector<Diff::Line>& lines2);
 void htmlPrintDiffSummary(int added, int deleted, int changed);
 void htmlPrintDiffBinary(COLostream& os, const COLstring& data1, const COLstring& data2);
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <csignal>
 #include <cstdio>
 
@@ -52,7 +54,27 @@ void checkReadable(const COLstring& fileName)
 bool isBufferAscii(const char* buffer, int length)
 {
    const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer);
-   for (int i = 0; i < length; ++i)
+   int i = 0;
+   // Eight bytes at a time while all of them are printable (32 to 126); a word holding a
+   // byte below 32 or above 126 is looked at byte by byte.
+   const uint64_t ones = 0x0101010101010101ull;
+   const uint64_t highs = 0x8080808080808080ull;
+   for (; i + 8 <= length; i += 8)
+   {
+      uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      const uint64_t below32 = (word - ones * 32) & ~word & highs;
+      const uint64_t above126 = ((word + ones * 1) | word) & highs;
+      if ((below32 | above126) == 0)
+         continue;
+      for (int k = i; k < i + 8; ++k)
+      {
+         const unsigned char c = p[k];
+         if (c < 9 || (c > 13 && c < 32) || c > 126)
+            return false;
+      }
+   }
+   for (; i < length; ++i)
    {
       const unsigned char c = p[i];
       if (c < 9 || (c > 13 && c < 32) || c > 126)
@@ -70,6 +92,7 @@ bool readAsciiFile(const COLstring& fileName, COLstring* contents)
    if (size > MaxFileSize)
       refuseOpen(fileName, EOVERFLOW);
    contents->setCapacity(static_cast<int>(size) + 1);
+   diffAdviseHugePages(contents->data(), size);
    const unsigned got = file.read(contents->data(), static_cast<unsigned>(size));
    contents->setSize(got);
    return isBufferAscii(contents->data(), static_cast<int>(got));
@@ -87,22 +110,20 @@ void runDiff(const COLstring& file1, const COLstring& file2)
       COLcout << "File " << file2 << " does not exist.";
       return;
    }
-   // Each text is split once; the texts themselves are let go before the comparison.
-   COLvector<COLstring> lines1;
-   COLvector<COLstring> lines2;
+   COLstring text1;
+   COLstring text2;
+   const bool ascii1 = readAsciiFile(file1, &text1);
+   const bool ascii2 = readAsciiFile(file2, &text2);
+   if (!ascii1 || !ascii2)
    {
-      COLstring text1;
-      COLstring text2;
-      const bool ascii1 = readAsciiFile(file1, &text1);
-      const bool ascii2 = readAsciiFile(file2, &text2);
-      if (!ascii1 || !ascii2)
-      {
-         htmlPrintDiffBinary(COLcout, text1, text2);
-         return;
-      }
-      splitLines(text1, lines1);
-      splitLines(text2, lines2);
+      htmlPrintDiffBinary(COLcout, text1, text2);
+      return;
    }
+   // Each text is cut into lines once; the comparison and both tables share them.
+   COLvector<Diff::Line> lines1;
+   COLvector<Diff::Line> lines2;
+   Diff::sliceLines(text1, lines1);
+   Diff::sliceLines(text2, lines2);
    const COLvector<Diff::Item> items = Diff::compareLines(lines1, lines2, false, true, false);
    if (items.size() == 0)
    {

@@ -72,6 +72,13 @@ TEST(DiffCompareTexts, WhiteSpaceRules)
       {"a\t \tb\n", "a b\n", ""},
       {"a\r\n", "a\n", ""},
       {"a\r b\n", "a b\n", ""},
+      // Runs at and across the edges of eight-byte words.
+      {"abcdefg  h\n", "abcdefg h\n", ""},
+      {"abcdefg  hijklmnop\n", "abcdefg hijklmnop\n", ""},
+      {"abcdefgh  ijklmnopq\n", "abcdefgh ijklmnopq\n", ""},
+      {"abcdefghijklmno  pqrstuvwx\n", "abcdefghijklmno pqrstuvwx\n", ""},
+      {"abcdefg\th\n", "abcdefg h\n", ""},
+      {"abcdefg h\n", "abcdefgh\n", "(0,0,1,1)"},
       // A missing blank, a vertical tab or form feed inside a line, and case all count.
       {"a b\n", "ab\n", "(0,0,1,1)"},
       {"a\vb\n", "a b\n", "(0,0,1,1)"},
@@ -112,6 +119,50 @@ TEST(DiffCompareChars, ItemsWithoutShift)
    };
    for (const Case& c : cases)
       EXPECT_EQ(c.items, charDiff(c.text1, c.text2)) << c.text1 << " | " << c.text2;
+}
+
+// The comparison's own line table against the steps the interface names, one after the
+// other: lineCodes over one table, sequences, markChanges, the shifts, buildItems. Lines
+// of blanks, tabs, carriage returns and letters, long enough to cross word boundaries in
+// the white-space scan, under every combination of options.
+TEST(DiffCompareTexts, SameItemsAsTheStepsOneByOne)
+{
+   std::mt19937 random(99);
+   const char pieces[] = {'a', 'b', 'A', ' ', ' ', '\t', '\r', '\v'};
+   for (int round = 0; round < 2000; ++round)
+   {
+      std::string texts[2];
+      for (std::string& text : texts)
+      {
+         const int lines = static_cast<int>(random() % 6);
+         for (int n = 0; n < lines; ++n)
+         {
+            const int length = static_cast<int>(random() % 24);
+            // Every other round only letters and blanks, so that lines are often left
+            // as they are and runs of blanks straddle the eight-byte words.
+            const size_t choices = round % 16 < 8 ? sizeof(pieces) : 5;
+            for (int i = 0; i < length; ++i)
+               text += pieces[random() % choices];
+            text += '\n';
+         }
+      }
+      const bool trimSpace = (round & 1) != 0;
+      const bool ignoreSpace = (round & 2) != 0;
+      const bool ignoreCase = (round & 4) != 0;
+      Diff::LineTable table;
+      Diff::Sequence A(Diff::lineCodes(texts[0].c_str(), table, trimSpace, ignoreSpace, ignoreCase));
+      Diff::Sequence B(Diff::lineCodes(texts[1].c_str(), table, trimSpace, ignoreSpace, ignoreCase));
+      COLvector<int> forward;
+      COLvector<int> reverse;
+      forward.resize(Diff::searchVectorSize(A.length, B.length));
+      reverse.resize(Diff::searchVectorSize(A.length, B.length));
+      Diff::markChanges(A, 0, A.length, B, 0, B.length, forward, reverse);
+      Diff::shiftChangeRuns(A);
+      Diff::shiftChangeRuns(B);
+      ASSERT_EQ(itemsText(Diff::buildItems(A, B)),
+                itemsText(Diff::compareTexts(texts[0].c_str(), texts[1].c_str(), trimSpace, ignoreSpace, ignoreCase)))
+         << round;
+   }
 }
 
 TEST(DiffLineCodes, CodesByFirstAppearanceInOneTable)
