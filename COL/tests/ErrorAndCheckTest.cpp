@@ -107,7 +107,10 @@ TEST(Reference, ReleaseDeletesAtZeroAndChecksMisuse)
    Counted* p = new Counted(&Deleted);
    p->AddRef();
    p->AddRef();
-   EXPECT_EQ(p->clone()->countOfRef(), 2) << "a shared object clones into a copy";
+   COLreference* pClone = p->clone();
+   EXPECT_NE(pClone, p);
+   EXPECT_EQ(pClone->countOfRef(), 2) << "a shared object clones into a copy that keeps the count";
+   delete pClone;
    p->Release();
    EXPECT_EQ(p->clone(), p);
    p->Release();
