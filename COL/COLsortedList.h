@@ -133,9 +133,8 @@ public:
       return compareFunction(*static_cast<const Key*>(key), static_cast<const Item*>(node)->key);
    }
 
-   using COLavlTreeBase::addItem;
-   using COLavlTreeBase::findItem;
-
+   // The untyped addItem and findItem stay reachable through COLavlTreeBase only: a text
+   // literal key must not silently pick the untyped form.
    // Duplicates are allowed, so a node is never refused.
    COLavlTreeNode* addItem(const Key& key, const Value& value)
    {

@@ -20,7 +20,29 @@ class COLvector
 public:
    COLvector() : size_(0), capacity(0), data(nullptr) {}
    COLvector(const COLvector& other) : size_(0), capacity(0), data(nullptr) { operator=(other); }
+   // Moving hands the array over; the source is left empty.
+   COLvector(COLvector&& other) noexcept : size_(other.size_), capacity(other.capacity), data(other.data)
+   {
+      other.size_ = 0;
+      other.capacity = 0;
+      other.data = nullptr;
+   }
    virtual ~COLvector() { clear(); }
+
+   COLvector& operator=(COLvector&& other)
+   {
+      if (&other != this)
+      {
+         clear();
+         size_ = other.size_;
+         capacity = other.capacity;
+         data = other.data;
+         other.size_ = 0;
+         other.capacity = 0;
+         other.data = nullptr;
+      }
+      return *this;
+   }
 
    COLvector& operator=(const COLvector& other)
    {

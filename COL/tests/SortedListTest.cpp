@@ -84,10 +84,11 @@ IntList* ascending(int n)
 TEST(SortedList, EqualKeysKeepInsertionOrder)
 {
    IntList t;
+   COLavlTreeBase& Untyped = t;
    for (auto kv : std::vector<std::pair<int, int>>{ { 2, 1 }, { 1, 2 }, { 2, 3 }, { 3, 4 } })
    {
       IntList::Item* pItem = new IntList::Item(kv.first, Tag(kv.second));
-      EXPECT_EQ(t.addItem(&pItem->key, pItem), pItem) << "the untyped layer";
+      EXPECT_EQ(Untyped.addItem(&pItem->key, pItem), pItem);
    }
    EXPECT_EQ(walk(t), (std::vector<std::pair<int, int>>{ { 1, 2 }, { 2, 1 }, { 2, 3 }, { 3, 4 } }));
    int Two = 2;
@@ -339,7 +340,7 @@ TEST(SortedList, StringKeysOrderByBytes)
    for (COLavlTreeNode* n = t.first(); n; n = t.next(n))
       Order += text(t.key(n)) + "=" + text(t.value(n)) + " ";
    EXPECT_EQ(Order, "B=B! a=a! ab=ab! b=b! ");
-   EXPECT_EQ(text(t.value(t.findItem(COLstring("ab")))), "ab!");
+   EXPECT_EQ(text(t.value(t.findItem("ab"))), "ab!") << "a text literal converts to the key type";
    EXPECT_EQ(t.findItem(COLstring("c")), nullptr);
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <utility>
 #include <vector>
 
 #include "COL/COLvector.h"
@@ -251,6 +251,33 @@ TEST(Vector, CopyAndAssignment)
    EXPECT_EQ(Copy.begin(), nullptr);
    COLvector<COLstring> EmptyCopy(Empty);
    EXPECT_EQ(EmptyCopy.getCapacity(), 0);
+}
+
+TEST(Vector, MovingHandsTheArrayOver)
+{
+   TrackedLog Log;
+   {
+      COLvector<Tracked> From;
+      From.push_back(Tracked(1));
+      From.push_back(Tracked(2));
+      Tracked* pArray = From.begin();
+      Copies = 0;
+      COLvector<Tracked> To(std::move(From));
+      EXPECT_EQ(Copies, 0);
+      EXPECT_EQ(To.begin(), pArray);
+      EXPECT_EQ(From.size(), 0);
+      EXPECT_EQ(From.begin(), nullptr);
+      COLvector<Tracked> Other;
+      Other.push_back(Tracked(3));
+      Destroyed.clear();
+      Copies = 0;
+      Other = std::move(To);
+      EXPECT_EQ(Destroyed, (std::vector<int>{ 3 }));
+      EXPECT_EQ(ids(Other), (std::vector<int>{ 1, 2 }));
+      EXPECT_EQ(Copies, 0);
+      Destroyed.clear();
+   }
+   EXPECT_EQ(Destroyed, (std::vector<int>{ 2, 1 })) << "each element destroyed once";
 }
 
 TEST(Vector, FailedCopyConstructionLeavesTheVectorAlone)
