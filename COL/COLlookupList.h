@@ -128,7 +128,12 @@ public:
    // The node type, for callers that build their own nodes for the untyped addItem.
    struct Node : COLlookupNode
    {
-      Node(unsigned KeyHash, const Key& NodeKey, const Value& NodeValue) : COLlookupNode{nullptr, KeyHash}, key(NodeKey), value(NodeValue) {}
+      Node(unsigned KeyHash, const Key& NodeKey, const Value& NodeValue)
+         : COLlookupNode{nullptr, KeyHash}, key(NodeKey), value(NodeValue)
+      {
+      }
+      // The value is value-initialised.
+      Node(unsigned KeyHash, const Key& NodeKey) : COLlookupNode{nullptr, KeyHash}, key(NodeKey), value() {}
       Key key;
       Value value;
    };
@@ -162,7 +167,7 @@ public:
       const unsigned KeyHash = hashFunction(SearchKey);
       COLlookupNode* Place = COLvoidLookup::findItem(KeyHash, &SearchKey);
       if (!Place)
-         Place = COLvoidLookup::addItem(KeyHash, &SearchKey, new (std::nothrow) Node(KeyHash, SearchKey, Value()));
+         Place = COLvoidLookup::addItem(KeyHash, &SearchKey, new (std::nothrow) Node(KeyHash, SearchKey));
       return static_cast<Node*>(Place)->value;
    }
 
