@@ -208,8 +208,9 @@ TEST(LookupList, RemoveAndRemoveItem)
    IntTable Table;
    for (int k : {0, 2, 4, 1})
       Table.addItem(k, k);
-   EXPECT_TRUE(Table.removeItem(COLlookupHash<int>::defaultHash(2), &static_cast<const int&>(2)));
-   EXPECT_FALSE(Table.removeItem(COLlookupHash<int>::defaultHash(2), &static_cast<const int&>(2)));
+   const int Two = 2;
+   EXPECT_TRUE(Table.removeItem(COLlookupHash<int>::defaultHash(Two), &Two));
+   EXPECT_FALSE(Table.removeItem(COLlookupHash<int>::defaultHash(Two), &Two));
    EXPECT_EQ(keysInOrder(Table), (std::vector<int>{4, 0, 1}));
    Table.remove(Table.findItem(4)); // a chain head
    Table.remove(Table.findItem(1));
