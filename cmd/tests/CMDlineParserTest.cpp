@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct ParseCase
    bool Problem;
    const char* Report;
 };
+
+void PrintTo(const ParseCase& Case, std::ostream* Stream)
+{
+   *Stream << "prog";
+   for (const char* Word : Case.Words)
+      *Stream << ' ' << Word;
+}
 
 class ParseRules : public ::testing::TestWithParam<ParseCase>
 {

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,12 @@ struct WrapCase
    std::string Listing;
 };
 
+// Keeps test names short in the test listing.
+void PrintTo(const WrapCase& Case, std::ostream* Stream)
+{
+   *Stream << "description of " << Case.Description.size() << " characters";
+}
+
 class Wrap : public ::testing::TestWithParam<WrapCase>
 {
 };
@@ -259,6 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
    ::testing::Values(
       // Exactly 70 columns: not broken.
       WrapCase{ X63, "  --f  " + X63 + "\n" },
+      WrapCase{ std::string(30, 'x') + " " + std::string(32, 'x'),
+                "  --f  " + std::string(30, 'x') + " " + std::string(32, 'x') + "\n" },
       // A blank exactly at the room ends a 71-character line, trailing blank kept.
       WrapCase{ X63 + " yy", "  --f  " + X63 + " \n" + Indent7 + "yy\n" },
       // In a text that fits, the first line feed is an indented break, later ones stay.
