@@ -12,6 +12,13 @@ namespace
 const unsigned UsageWidth = 70;
 const unsigned NotFound = COLstring::npos;
 
+// First line feed in [Start, End) of p; NotFound when none.
+unsigned findLineFeed(const char* p, unsigned Start, unsigned End)
+{
+   const void* pFound = Start < End ? std::memchr(p + Start, '\n', End - Start) : nullptr;
+   return pFound ? static_cast<unsigned>(static_cast<const char*>(pFound) - p) : NotFound;
+}
+
 // First of the characters c1 or c2 in [Start, End) of p; NotFound when none.
 unsigned findFirstOf(const char* p, unsigned Start, unsigned End, char c1, char c2)
 {
@@ -58,7 +65,7 @@ void writeFlagText(COLostream& os, const COLstring& Head, const COLstring& Text)
       const unsigned Remaining = Length - Start;
       if (Remaining == 0)
          break;
-      const unsigned LineFeed = findFirstOf(p, Start, Length, '\n', '\n');
+      const unsigned LineFeed = findLineFeed(p, Start, Length);
       if (LineFeed != NotFound && LineFeed - Start < Room)
       {
          writePart(os, p, Start, LineFeed);
@@ -89,7 +96,7 @@ void writeFlagText(COLostream& os, const COLstring& Head, const COLstring& Text)
    }
 
    // Only the first remaining line feed becomes an indented line break.
-   const unsigned LineFeed = findFirstOf(p, Start, Length, '\n', '\n');
+   const unsigned LineFeed = findLineFeed(p, Start, Length);
    if (LineFeed != NotFound)
    {
       writePart(os, p, Start, LineFeed);

@@ -7,7 +7,7 @@
 
 #include "COL/COLostream.h"
 #include "COL/COLstring.h"
-#include "cmd/CMDlineParser.h"
+#include "cmd/CMD.h"
 
 // Parses a command line given as words; the program name comes first.
 inline void parseWords(CMDlineParser& Parser, std::initializer_list<const char*> Words)
