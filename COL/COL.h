@@ -2,12 +2,17 @@
 #define COL_COL_H
 
 #include "COL/COLassert.h"
+#include "COL/COLattachedSink.h"
 #include "COL/COLerror.h"
 #include "COL/COLliteral.h"
 #include "COL/COLostream.h"
+#include "COL/COLreadable.h"
 #include "COL/COLreference.h"
+#include "COL/COLsimpleBuffer.h"
 #include "COL/COLsink.h"
 #include "COL/COLsinkFileHandle.h"
+#include "COL/COLsource.h"
+#include "COL/COLsourceBinary.h"
 #include "COL/COLstring.h"
 #include "COL/Str.h"
 
