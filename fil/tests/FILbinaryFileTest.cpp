@@ -229,10 +229,12 @@ TEST_P(FILbinaryFileBoth, OpenOnAnOpenObjectClosesTheOldFileFirst)
    EXPECT_STREQ(File.name().c_str(), "");
    File.open(path("a").c_str(), F::FILmodeRead);
    EXPECT_TRUE(isOpenDescriptor(Fd));
+   int Next = lowestFreeDescriptor();
    File.open(path("b").c_str(), F::FILmodeRead);
    // The second file reuses the descriptor the first one gave back.
    EXPECT_EQ(readSome(File, 3), "BBB");
-   EXPECT_FALSE(isOpenDescriptor(Fd + 1));
+   EXPECT_TRUE(isOpenDescriptor(Fd));
+   EXPECT_EQ(lowestFreeDescriptor(), Next);
 }
 
 TEST_P(FILbinaryFileBoth, DestructionClosesTheFile)
@@ -322,8 +324,8 @@ TEST_P(FILbinaryFileBoth, SetNameChangesOnlyTheNameInLaterTexts)
    EXPECT_STREQ(File.name().c_str(), "x");
    writeText(File, "still here");
    COLerror Error = FILcatchError([&] { File.setPosition64(0x8000000000000000ull); });
-   EXPECT_EQ(std::string(Error.Description()).find(" on 'x'."), std::string(seekCall()).size() +
-                                                                     std::string(" failed to move to 9223372036854775808").size());
+   FIL_EXPECT_ERROR(Error, FILsystemText(std::string(seekCall()) + " failed to move to 9223372036854775808 on 'x'.", EINVAL),
+                    EINVAL);
    File.close();
    EXPECT_EQ(readFile("f"), "still here");
    EXPECT_FALSE(FILfileExists("x"));
@@ -421,7 +423,9 @@ TEST_P(FILbinaryFileBoth, WriteChunkEdgeCases)
    EXPECT_EQ(Sink.Events, std::vector<std::string>{ "write:" });
 
    // So writeAll refuses it rather than spinning for ever.
-   EXPECT_THROW(File.writeAll(0), COLerror);
+   COLerror Refused = FILcatchError([&] { File.writeAll(0); });
+   EXPECT_EQ(Refused.Code(), 0x80000100u);
+   EXPECT_EQ(Sink.Events.size(), 1u);
 
    // Without a sink the check fails only after the read: the position has moved.
    File.setNext(NULL);
