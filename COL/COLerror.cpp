@@ -1,7 +1,7 @@
 #include "COL/COLerror.h"
 
 #include "COL/COLostream.h"
-#include "COLsortedList.h"
+#include "COL/COLsortedList.h"
 
 typedef COLsortedList<COLstring, COLstring, COLsortedListCompare<COLstring>> COLerrorParameterList;
 
