@@ -5,6 +5,10 @@
 #include "COL/COLliteral.h"
 #include "COL/Str.h"
 
+#include <cstddef>
+
+class COLsimpleBuffer;
+
 // Counts the characters of p before its terminator, looking no further than limit.
 unsigned COLlengthWithLimit(const char* p, unsigned limit);
 
@@ -81,6 +85,59 @@ public:
    bool operator!=(const COLstring& s) const { return compare(s) != 0; }
    bool operator==(const char* p) const { return compare(p) == 0; }
 
+   // ---- Search (positions count from 0; npos when nothing is found) ----
+   unsigned find(const COLstring& needle, unsigned start = 0) const;
+   unsigned find(char c, unsigned start = 0) const { return find_index(c, start); }
+   unsigned find_index(const char* needle, unsigned start = 0) const;
+   unsigned find_index(char c, unsigned start = 0) const;
+   // The last occurrence that begins at or before start; it may reach past start.
+   unsigned rfind(const COLstring& needle, unsigned start) const;
+   unsigned rfind(const COLstring& needle) const { return rfind(needle, size()); }
+   unsigned rfind_index(const char* needle, unsigned start) const;
+   // The last position at or before start whose character occurs in set.
+   unsigned find_last_of(const COLstring& set, unsigned start = npos) const;
+   // True when every character is a blank, line feed, carriage return or tab.
+   bool isWhitespace() const;
+
+   // ---- Edits (in place; source parts are clamped to the characters really there) ----
+   COLstring& replace(unsigned pos, unsigned count, const COLstring& source, unsigned sourceStart,
+                      unsigned sourceCount);
+   COLstring& remove(unsigned pos, unsigned count);
+   COLstring& insert(unsigned pos, const char* p, unsigned start, unsigned count);
+   COLstring& prepend(const char* p, unsigned start, unsigned count);
+   COLstring& subChar(char from, char to);
+   COLstring& stripAll(char c);
+
+   enum StripType
+   {
+      STRIP_LEADING = 1,
+      STRIP_TRAILING = 2,
+      STRIP_BOTH = 3
+   };
+   COLstring strip(StripType type, char c) const;
+   COLstring substr(unsigned start, unsigned count) const { return COLstring(*this, start, count); }
+   // Replaces every occurrence of from, left to right without overlap; returns how many.
+   unsigned substrreplace(const COLstring& from, const COLstring& to);
+   COLstring& toUpperCase();
+   COLstring& toLowerCase();
+
+   // ---- Splitting (the string itself is not changed) ----
+   bool split(COLstring& left, COLstring& right, const char* delimiter) const;
+   bool rsplit(COLstring& left, COLstring& right, const char* delimiter) const;
+   void splitAtIndex(COLstring& left, COLstring& right, const unsigned i) const;
+
+   // ---- Wide characters, in the C library's current locale ----
+   COLstring(const wchar_t* w);
+   COLstring(std::nullptr_t) {}
+   COLstring& operator=(const wchar_t* w);
+   COLstring& operator=(std::nullptr_t)
+   {
+      m_Str.clear();
+      return *this;
+   }
+   // Converts s into out as NUL-terminated wide characters; returns their count.
+   static int toWideCharacter(const char* s, COLsimpleBuffer& out);
+
    // The character store; for the library's own string operations.
    Str& store() { return m_Str; }
    const Str& store() const { return m_Str; }
@@ -97,5 +154,18 @@ inline COLstring operator+(const COLstring& a, const COLstring& b) { return a + 
 COLstring operator+(const char* p, const COLstring& b);
 COLstring operator+(const COLstring& a, char c);
 COLstring operator+(char c, const COLstring& b);
+
+COLstring COLintToString(int Value);
+COLstring COLint32ToString(int Value);
+COLstring COLuint32ToString(unsigned Value);
+COLstring COLint64ToString(long long Value);
+COLstring COLuint64ToString(unsigned long long Value);
+// A copy of s without the white space at its start and/or end.
+COLstring COLstripWhiteSpace(const COLstring& s, bool leading, bool trailing);
+COLstring COLlowerCase(const COLstring& s);
+COLstring COLupperCase(const COLstring& s);
+bool COLstringHasPrefix(const COLstring& s, const COLstring& prefix);
+// s without prefix; a failed check when s does not start with it.
+COLstring COLstringCutPrefix(const COLstring& String, const COLstring& Prefix);
 
 #endif
