@@ -149,6 +149,20 @@ TEST_F(FilediffProgram, ReportsOfFixtureFiles)
    }
 }
 
+// The sample pair that the README runs.
+TEST_F(FilediffProgram, SampleFilesOfTheReadme)
+{
+   const std::string sample = std::string(FILEDIFF_FIXTURES) + "/../../sample";
+   const Result result = run({sample + "/old.txt", sample + "/new.txt"});
+   EXPECT_NE(std::string::npos, result.out.find("apples &amp; p<span class='highlight'>ear</span>s"));
+   EXPECT_NE(std::string::npos, result.out.find("<td class='de'>eggs</td>"));
+   EXPECT_NE(std::string::npos, result.out.find("<td class='in'>coffee &lt;strong&gt;</td>"));
+   EXPECT_NE(std::string::npos,
+             result.out.find("Lines added: 2</td><td class='de'>Lines deleted: 1</td><td class='ch'>Lines changed: 2"));
+   EXPECT_EQ("", result.err);
+   EXPECT_EQ(0, result.status);
+}
+
 TEST_F(FilediffProgram, EqualTextsAndBinaryVerdicts)
 {
    struct Case
