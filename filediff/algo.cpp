@@ -73,53 +73,92 @@ Diff::Position middleSnake(const Search<Code>& s, int lowerA, int upperA, int lo
    fv[downK + 1] = lowerA;
    rv[upK - 1] = upperA;
 
+   // The loops below are the two passes of each round with their first and last diagonal
+   // taken out, so the inner steps need no test of the diagonal's place: each step reads
+   // the neighbour it shares with the step before only once, and a snake is looked for
+   // only when its first codes are equal.
    for (int D = 0; D <= maxD; ++D)
    {
-      for (int k = downK - D; k <= downK + D; k += 2)
+      // Forward pass over k = downK - D, ..., downK + D.
       {
-         int x;
-         if (k == downK - D)
+         const int kFirst = downK - D;
+         const int kLast = downK + D;
+         // The reverse values overlap the forward ones only for upK - D < k < upK + D.
+         const int overlapLow = odd ? upK - D + 1 : INT_MAX;
+         const int overlapHigh = upK + D - 1;
+         int above = fv[kFirst + 1];
+         for (int k = kFirst; k <= kLast; k += 2)
          {
-            x = fv[k + 1];
+            int x;
+            if (k == kFirst)
+            {
+               x = above;
+            }
+            else
+            {
+               x = above + 1;
+               if (k < kLast)
+               {
+                  above = fv[k + 1];
+                  if (above >= x)
+                     x = above;
+               }
+            }
+            int y = x - k;
+            if (x < upperA && y < upperB && a[x] == b[y])
+            {
+               const int room = upperA - x < upperB - y ? upperA - x : upperB - y;
+               const Code* pa = a + x;
+               const Code* pb = b + y;
+               int run = 1;
+               while (run < room && pa[run] == pb[run])
+                  ++run;
+               x += run;
+            }
+            fv[k] = x;
+            if (k >= overlapLow && k <= overlapHigh && rv[k] <= x)
+               return Diff::Position{x, x - k};
          }
-         else
-         {
-            x = fv[k - 1] + 1;
-            if (k < downK + D && fv[k + 1] >= x)
-               x = fv[k + 1];
-         }
-         int y = x - k;
-         while (x < upperA && y < upperB && a[x] == b[y])
-         {
-            ++x;
-            ++y;
-         }
-         fv[k] = x;
-         if (odd && upK - D < k && k < upK + D && rv[k] <= x)
-            return Diff::Position{x, x - k};
       }
-      for (int k = upK - D; k <= upK + D; k += 2)
+      // Reverse pass over k = upK - D, ..., upK + D.
       {
-         int x;
-         if (k == upK + D)
+         const int kFirst = upK - D;
+         const int kLast = upK + D;
+         const int overlapLow = odd ? INT_MAX : downK - D;
+         const int overlapHigh = downK + D;
+         int below = kFirst == kLast ? rv[kLast - 1] : rv[kFirst + 1];
+         for (int k = kFirst; k <= kLast; k += 2)
          {
-            x = rv[k - 1];
+            int x;
+            if (k == kLast)
+            {
+               // Below holds reverse[k - 1]: read before the loop when D is 0, else by the
+               // step before.
+               x = below;
+            }
+            else
+            {
+               const int lower = below;
+               below = rv[k + 1];
+               x = below - 1;
+               if (k > kFirst && lower < x)
+                  x = lower;
+            }
+            int y = x - k;
+            if (x > lowerA && y > lowerB && a[x - 1] == b[y - 1])
+            {
+               const int room = x - lowerA < y - lowerB ? x - lowerA : y - lowerB;
+               const Code* pa = a + x - 1;
+               const Code* pb = b + y - 1;
+               int run = 1;
+               while (run < room && pa[-run] == pb[-run])
+                  ++run;
+               x -= run;
+            }
+            rv[k] = x;
+            if (k >= overlapLow && k <= overlapHigh && x <= fv[k])
+               return Diff::Position{fv[k], fv[k] - k};
          }
-         else
-         {
-            x = rv[k + 1] - 1;
-            if (k > upK - D && rv[k - 1] < x)
-               x = rv[k - 1];
-         }
-         int y = x - k;
-         while (x > lowerA && y > lowerB && a[x - 1] == b[y - 1])
-         {
-            --x;
-            --y;
-         }
-         rv[k] = x;
-         if (!odd && downK - D <= k && k <= downK + D && x <= fv[k])
-            return Diff::Position{fv[k], fv[k] - k};
       }
    }
    // Cannot happen for valid bounds; only main's catch-all sees it.
