@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "COL/COLerror.h"
 #include "COL/COLostream.h"

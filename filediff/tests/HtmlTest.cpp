@@ -117,3 +117,22 @@ TEST(HtmlBinary, VerdictComparesLengthAndEveryByte)
    }
 }
 } // namespace
+
+namespace
+{
+// A null counter ends the process with the file, line and parameter name on standard error.
+TEST(HtmlSideBySideDeathTest, NullCounterIsAFatalAssertion)
+{
+   COLvector<Diff::Item> items;
+   items.push_back(Diff::Item{0, 0, 1, 1});
+   int added = 0;
+   int deleted = 0;
+   int changed = 0;
+   EXPECT_DEATH(htmlPrintDiffSideBySide(items, "a\n", "b\n", nullptr, &deleted, &changed),
+                "^algo\\.cpp:855 Assertion failed: pLinesAdded\n$");
+   EXPECT_DEATH(htmlPrintDiffSideBySide(items, "a\n", "b\n", &added, nullptr, &changed),
+                "^algo\\.cpp:856 Assertion failed: pLinesDeleted\n$");
+   EXPECT_DEATH(htmlPrintDiffSideBySide(items, "a\n", "b\n", &added, &deleted, nullptr),
+                "^algo\\.cpp:857 Assertion failed: pLinesChanged\n$");
+}
+} // namespace
