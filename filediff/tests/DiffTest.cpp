@@ -32,7 +32,7 @@ std::string charDiff(const char* line1, const char* line2)
    return itemsText(Diff::compareChars(line1, line2));
 }
 
-// Cases where several equally short answers exist: only the specified search, with its
+// Cases where several equally short answers exist: only this search, with its
 // tie-breaking and the shift of runs on lines, gives these items.
 struct Case
 {
@@ -41,7 +41,7 @@ struct Case
    const char* items;
 };
 
-TEST(DiffCompareTexts, ItemsOfTheSpecifiedSearch)
+TEST(DiffCompareTexts, ItemsOfTheMiddleSnakeSearch)
 {
    const Case cases[] = {
       {"", "", ""},

@@ -131,7 +131,7 @@ const char* const Same = "<span id='summary'>Binary diff: There are no differenc
 TEST_F(FilediffProgram, ReportsOfFixtureFiles)
 {
    const char* const cases[] = {
-      "part-example",     // unchanged, changed, two added rows; legend 2, 0, 1
+      "change-then-adds", // unchanged, changed, two added rows; legend 2, 0, 1
       "char-items",       // changed lines with 1, 2, 3 and 4 character items, entities, CR
       "runs",             // removed and added runs; a one-for-one change split by the shift
       "uneven-item",      // 2 removed against 1 added: a changed row and a removed row
