@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -308,6 +312,48 @@ TEST(SimpleBuffer, SizesPast32BitsAreRefusedNotWrapped)
    EXPECT_EQ(b.capacity(), 8u);
    EXPECT_EQ(b.sinkPosition(), 4u);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Runs in a child whose address space is capped, so that growing the block must fail.
+void growBeyondTheAddressSpace()
+{
+   COLsimpleBuffer b(0);
+   b.write("abc", 3);
+   b.setReadPosition(1);
+   const unsigned char* pBlock = b.data();
+   rlimit Limit = { 1ul << 30, 1ul << 30 };
+   if (::setrlimit(RLIMIT_AS, &Limit) != 0)
+      std::exit(2);
+   for (int Attempt = 0; Attempt < 2; ++Attempt)
+   {
+      try
+      {
+         if (Attempt == 0)
+            b.resize(0xFFFFFFFFu);
+         else
+            b.write(pBlock, 0x7FFFFFFFu); // needs twice that: the same failure
+         std::exit(3);
+      }
+      catch (const COLerror& Error)
+      {
+         std::fprintf(stderr, "[%s] %u %s %x\n", Error.Description(), Error.line(), Error.file().c_str(),
+                      Error.code());
+      }
+      const bool Unchanged = b.data() == pBlock && b.size() == 3 && b.capacity() == 6 && b.sinkPosition() == 3 &&
+                             b.readPosition() == 1 && std::memcmp(b.data(), "abc", 3) == 0;
+      if (!Unchanged)
+         std::exit(4);
+   }
+   std::exit(0);
+}
+
+TEST(SimpleBufferDeathTest, AFailedAllocationChangesNothing)
+{
+   EXPECT_EXIT(growBeyondTheAddressSpace(), testing::ExitedWithCode(0),
+               "\\[Failed precondition: pNewBuffer, Out of memory.\\] 73 COLsimpleBuffer.cpp 80000100\n"
+               "\\[Failed precondition: pNewBuffer, Out of memory.\\] 73 COLsimpleBuffer.cpp 80000100");
+}
+#endif
 
 TEST(SimpleBuffer, ReachableThroughEachBase)
 {
