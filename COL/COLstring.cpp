@@ -470,11 +470,8 @@ unsigned partLength(unsigned n, unsigned start, unsigned count)
 }
 
 // The part of the C text p that start and count choose, never past its terminator.
-// start npos (as prepend takes it) means the whole text.
 void clampedPart(const char* p, unsigned start, unsigned count, const char*& pPart, unsigned& PartLength)
 {
-   if (start == npos)
-      start = 0, count = npos;
    if (COLlengthWithLimit(p, start) < start)
    {
       pPart = p;
@@ -644,6 +641,9 @@ COLstring& COLstring::prepend(const char* p, unsigned start, unsigned count)
 {
    if (!p)
       return *this;
+   // A start of npos puts the whole of p in front.
+   if (start == npos)
+      start = 0, count = npos;
    const char* pPart;
    unsigned PartLength;
    clampedPart(p, start, count, pPart, PartLength);

@@ -136,6 +136,7 @@ TEST(StringEdit, InsertAndPrependNeverReadPastTheSourceText)
       { 1, 0, 5, "axybc" },   // count clamped at the terminator
       { 1, 1, 5, "aybc" },
       { 1, 4, 1, "abc" },     // start past the terminator: nothing
+      { 1, npos, 1, "abc" },  // npos as a start lies past it too
       { 9, 0, npos, "abcxy" }, // pos past the length inserts at the end
       { 0, 0, npos, "xyabc" },
    };
