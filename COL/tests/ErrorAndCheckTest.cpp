@@ -137,4 +137,25 @@ TEST(Reference, DestroyingAHeldObjectRunsTheCheckAndCompletes)
    EXPECT_TRUE(Deleted);
    EXPECT_EQ(text(SeenByCallback), "Failed precondition: 0 == m_CountOfRef");
 }
+
+void throwingCallback(COLostream&) { throw 42; }
+
+TEST(Reference, DestructorPassesOnAnythingButACOLerror)
+{
+   COLassertSettings::setCallback(throwingCallback);
+   bool Deleted = false;
+   bool PassedOn = false;
+   try
+   {
+      Counted Held(&Deleted);
+      Held.AddRef();
+   }
+   catch (int)
+   {
+      PassedOn = true;
+   }
+   COLassertSettings::setCallback(COLassertDefaultCallback);
+   EXPECT_TRUE(Deleted);
+   EXPECT_TRUE(PassedOn);
+}
 }
