@@ -3,7 +3,7 @@
 #include "COL/COLassert.h"
 #include "COL/COLerror.h"
 
-COLreference::~COLreference()
+COLreference::~COLreference() noexcept(false)
 {
    try
    {

@@ -8,7 +8,8 @@ class COLreference
 public:
    COLreference() : m_CountOfRef(0) {}
    COLreference(const COLreference& other) : m_CountOfRef(other.m_CountOfRef) {}
-   virtual ~COLreference();
+   // Drops the COLerror of its own check; anything else (from a check callback) passes on.
+   virtual ~COLreference() noexcept(false);
    virtual COLreference* clone();
 
    void AddRef() { ++m_CountOfRef; }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
 #include "COL/COLassert.h"
 #include "COL/COLostream.h"
 #include "COL/COLreference.h"
@@ -94,6 +99,27 @@ TEST(ChecksDeathTest, FatalAssertionWritesOneLineAndAborts)
                 "^\\.\\.//COL/COLownerPtr\\.h:117 Assertion failed: nullptr != nullptr\n$");
 }
 
+TEST(ChecksDeathTest, ExitConditionPromptsOnStandardOutputAndExitsWithOne)
+{
+   const std::string Path = ::testing::TempDir() + "exit_condition_" + std::to_string(::getpid()) + ".txt";
+   EXPECT_EXIT(
+      {
+         // The prompt waits for one character: give it an empty input.
+         std::freopen("/dev/null", "r", stdin);
+         std::freopen(Path.c_str(), "w", stdout);
+         COLexitCondition("Count > 0", "Queue.cpp", 42, "queue drained");
+      },
+      ::testing::ExitedWithCode(1), "");
+   std::FILE* pFile = std::fopen(Path.c_str(), "r");
+   ASSERT_NE(pFile, nullptr);
+   char Buffer[256] = {};
+   size_t n = std::fread(Buffer, 1, sizeof(Buffer) - 1, pFile);
+   std::fclose(pFile);
+   std::remove(Path.c_str());
+   EXPECT_EQ(std::string(Buffer, n), "FATAL EXIT CONDITION: \nCount > 0 not true in Queue.cpp at 42\nqueue drained\n"
+                                     "Enter to continue.\n");
+}
+
 struct Counted : COLreference
 {
    explicit Counted(bool* pDeleted) : pDeleted(pDeleted) {}
@@ -136,5 +162,26 @@ TEST(Reference, DestroyingAHeldObjectRunsTheCheckAndCompletes)
    }
    EXPECT_TRUE(Deleted);
    EXPECT_EQ(text(SeenByCallback), "Failed precondition: 0 == m_CountOfRef");
+}
+
+void throwingCallback(COLostream&) { throw 42; }
+
+TEST(Reference, DestructorPassesOnAnythingButACOLerror)
+{
+   COLassertSettings::setCallback(throwingCallback);
+   bool Deleted = false;
+   bool PassedOn = false;
+   try
+   {
+      Counted Held(&Deleted);
+      Held.AddRef();
+   }
+   catch (int)
+   {
+      PassedOn = true;
+   }
+   COLassertSettings::setCallback(COLassertDefaultCallback);
+   EXPECT_TRUE(Deleted);
+   EXPECT_TRUE(PassedOn);
 }
 }
