@@ -185,9 +185,9 @@ double _COLDateFromDouble(double value)
 const COLstring COLdateTime::DAY_OF_WEEK_AS_STRING[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                          "Thursday", "Friday", "Saturday"};
 const COLstring COLdateTime::DAY_OF_WEEK_AS_STRING_SHORT[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const COLstring COLdateTime::MONTH_OF_YEAR_AS_STRING[12] = {"January", "February", "March",     "April",
-                                                            "May",     "June",     "July",      "August",
-                                                            "September", "October", "November", "December"};
+const COLstring COLdateTime::MONTH_OF_YEAR_AS_STRING[12] = {
+   "January", "February", "March",     "April",   "May",      "June",
+   "July",    "August",   "September", "October", "November", "December"};
 const COLstring COLdateTime::MONTH_OF_YEAR_AS_STRING_SHORT[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const COLstring COLdateTime::DAY_OF_MONTH_AS_STRING[31] = {

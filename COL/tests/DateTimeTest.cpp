@@ -3,8 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -523,6 +526,69 @@ TEST(DateTimeText, LocaleMonthNames)
    EXPECT_EQ(text(COLdateTime::shortNameFromMonth(9)), "Sep");
    EXPECT_EQ(text(COLdateTime::shortNameFromMonth(0)), "");
    EXPECT_EQ(text(COLdateTime::shortNameFromMonth(13)), "");
+}
+
+// A locale whose September is "Sept": the lookup must fail on every call, not fill part of
+// its table once and then answer -1 for the months it never added.
+void lookUpMonthsInAnOddLocale()
+{
+   char Template[] = "/tmp/COLdateTimeLocaleXXXXXX";
+   if (!mkdtemp(Template))
+      std::exit(4);
+   const std::string Dir = Template;
+   std::ofstream(Dir + "/odd") << "comment_char %\nescape_char /\nLC_TIME\n"
+                                  "abday \"Sun\";\"Mon\";\"Tue\";\"Wed\";\"Thu\";\"Fri\";\"Sat\"\n"
+                                  "day \"Sunday\";\"Monday\";\"Tuesday\";\"Wednesday\";\"Thursday\";\"Friday\";"
+                                  "\"Saturday\"\n"
+                                  "abmon \"Jan\";\"Feb\";\"Mar\";\"Apr\";\"May\";\"Jun\";\"Jul\";\"Aug\";\"Sept\";"
+                                  "\"Oct\";\"Nov\";\"Dec\"\n"
+                                  "mon \"January\";\"February\";\"March\";\"April\";\"May\";\"June\";\"July\";"
+                                  "\"August\";\"September\";\"October\";\"November\";\"December\"\n"
+                                  "d_t_fmt \"%a %b %e %H:%M:%S %Y\"\nd_fmt \"%m/%d/%y\"\nt_fmt \"%H:%M:%S\"\n"
+                                  "am_pm \"AM\";\"PM\"\nt_fmt_ampm \"%I:%M:%S %p\"\nEND LC_TIME\n";
+   const std::string Command =
+      "localedef -c -f UTF-8 -i '" + Dir + "/odd' '" + Dir + "/odd.UTF-8' >/dev/null 2>&1";
+   if (std::system(Command.c_str()) == -1)
+      std::exit(4);
+   setenv("LOCPATH", Dir.c_str(), 1);
+   const bool Set = std::setlocale(LC_TIME, "odd.UTF-8") != nullptr;
+   std::filesystem::remove_all(Dir);
+   if (!Set)
+      std::exit(5); // no locale compiler here
+   int Failures = 0;
+   for (int Call = 0; Call < 3; ++Call)
+   {
+      try
+      {
+         if (Call == 2)
+            COLdateTime::monthFromShortName("Dec");
+         else
+            COLdateTime::initShortMonthLookup();
+      }
+      catch (const COLerror& Error)
+      {
+         if (std::string(Error.Description()) == "Failed precondition: COLstrlen(Buffer) == 3" &&
+             Error.line() == 187 && text(Error.file()) == File && Error.code() == 0x80000100u)
+            ++Failures;
+      }
+   }
+   std::fprintf(stderr, "failed %d of 3\n", Failures);
+   std::exit(0);
+}
+
+TEST(DateTimeTextDeathTest, LocaleMonthNamesWithoutThreeLetters)
+{
+   // A fresh process, so that the month table starts empty.
+   const std::string Style = GTEST_FLAG_GET(death_test_style);
+   GTEST_FLAG_SET(death_test_style, "threadsafe");
+   const int Code = std::system("command -v localedef >/dev/null 2>&1");
+   if (Code == 0)
+   {
+      EXPECT_EXIT(lookUpMonthsInAnOddLocale(), testing::ExitedWithCode(0), "failed 3 of 3");
+   }
+   GTEST_FLAG_SET(death_test_style, Style);
+   if (Code != 0)
+      GTEST_SKIP() << "no localedef";
 }
 
 TEST(DateTimeText, Offset)
