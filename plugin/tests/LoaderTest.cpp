@@ -5,6 +5,7 @@
 #include "plugin/CEEvqxDll.h"
 #include "plugin/tests/CEEtestSupport.h"
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -80,6 +81,8 @@ struct MissingCase
    const char* function;
    const char* fileName;
 };
+
+void PrintTo(const MissingCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 class MissingFunctionTest : public LoaderTest, public ::testing::WithParamInterface<MissingCase>
 {
