@@ -220,7 +220,7 @@ struct FailRule
    std::string name;
    unsigned nth; // 0: every call
 };
-std::string FailSpec;
+std::string FailScript;
 std::vector<FailRule> FailRules;
 std::map<std::string, unsigned> FailCounts;
 
@@ -240,16 +240,16 @@ std::vector<std::string> splitList(const std::string& s, char sep)
    return Out;
 }
 
-void readFailSpec()
+void readFailScript()
 {
    const char* p = getenv("VQX_STANDIN_FAIL");
-   std::string Spec = p ? p : "";
-   if (Spec == FailSpec)
+   std::string Script = p ? p : "";
+   if (Script == FailScript)
       return;
-   FailSpec = Spec;
+   FailScript = Script;
    FailRules.clear();
    FailCounts.clear();
-   for (const std::string& Item : splitList(Spec, ','))
+   for (const std::string& Item : splitList(Script, ','))
    {
       size_t At = Item.find('@');
       if (At == std::string::npos)
@@ -262,7 +262,7 @@ void readFailSpec()
 
 bool scriptedFailure(const char* Function)
 {
-   readFailSpec();
+   readFailScript();
    if (FailRules.empty())
       return false;
    bool Listed = false;
