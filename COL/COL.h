@@ -4,6 +4,7 @@
 #include "COL/COLassert.h"
 #include "COL/COLattachedSink.h"
 #include "COL/COLcriticalSection.h"
+#include "COL/COLdateTime.h"
 #include "COL/COLenvironment.h"
 #include "COL/COLerror.h"
 #include "COL/COLglobMatch.h"
@@ -26,6 +27,7 @@
 #include "COL/COLsourceBinary.h"
 #include "COL/COLstrerror.h"
 #include "COL/COLstring.h"
+#include "COL/COLtimeStamp.h"
 #include "COL/COLvector.h"
 #include "COL/Str.h"
 
