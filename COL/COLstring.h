@@ -138,10 +138,6 @@ public:
    // Converts s into out as NUL-terminated wide characters; returns their count.
    static int toWideCharacter(const char* s, COLsimpleBuffer& out);
 
-   // The character store; for the library's own string operations.
-   Str& store() { return m_Str; }
-   const Str& store() const { return m_Str; }
-
 private:
    // Appends count bytes as they are; refuses a text past the 32-bit length limit.
    void appendCounted(const char* p, unsigned count);
