@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -533,4 +534,38 @@ TEST_F(ProgramTest, OutputFileFailures)
    EXPECT_EQ(1, full.status);
    EXPECT_NE(std::string::npos, full.out.find("Ostrel disconnected.\n"));
    EXPECT_NE("", full.err);
+}
+
+TEST_F(ProgramTest, CommandLineProblems)
+{
+   std::string usage = readFile(std::string(TESTPLUGIN_FIXTURES) + "/usage.txt");
+   usage.replace(usage.find("@PROGRAM@"), 9, Program);
+   struct ProblemCase
+   {
+      std::vector<std::string> words;
+      std::string out;
+      std::string err;
+   };
+   const ProblemCase cases[] = {
+      {{"--help"}, usage, "\n"},
+      {{"-?", "localhost", "6123", "ch", "source"}, usage, "\n"},
+      {{"-bogus", "-version"}, "Unknown flag bogus encountered.\n" + usage, "\n"},
+      {{"-version", "--version"}, "Flag version used more than once.\n" + usage, "\n"},
+      {{"localhost", "6123", "ch"}, "Missing one or more required arguments.\n" + usage, "\n"},
+      {{"localhost", "6123", "ch", "source", "extra"}, "Missing one or more required arguments.\n" + usage, "\n"},
+      {{}, "Missing one or more required arguments.\n" + usage, "\n"},
+      // Flags end at the first other word: a flag after the positionals is one of them.
+      {{"localhost", "6123", "ch", "source", "-version"}, "Missing one or more required arguments.\n" + usage, "\n"},
+      {{"localhost", "6123", "ch", "source", "-vqx_dll"}, "Missing one or more required arguments.\n" + usage, "\n"},
+      {{"-vqx_dll"}, "", "Argument missing\n"},
+   };
+   for (const ProblemCase& c : cases)
+   {
+      const Result r = run(c.words);
+      const std::string first = c.words.empty() ? "(none)" : c.words[0];
+      EXPECT_EQ(1, r.status) << first;
+      EXPECT_EQ(c.out, r.out) << first;
+      EXPECT_EQ(c.err, r.err) << first;
+   }
+   EXPECT_FALSE(fileExists(transcript));
 }
