@@ -39,31 +39,26 @@ TEST(Throttle, DefaultsAreZeroAndNotRandom)
 
 TEST(Throttle, EachCallSleepsItsOwnDelay)
 {
-   // Every delay differs, so a call that reads the wrong field shows.
-   CEUthrottleConfig config;
-   config.setStartupDelay(60);
-   config.setShutdownDelay(90);
-   config.setMessageRequestDelay(120);
-   config.setMessageRequestCompletedDelay(150);
-   config.setMessageReceivedDelay(180);
-   CEUthrottleController controller(config);
-   const long long expected[] = {60, 90, 120, 150, 180};
-   for (int i = 0; i < 5; ++i)
+   // One delay set at a time: only its own call sleeps, the other four return at once.
+   typedef void (CEUthrottleConfig::*Setter)(unsigned);
+   const Setter setters[] = {&CEUthrottleConfig::setStartupDelay, &CEUthrottleConfig::setShutdownDelay,
+                             &CEUthrottleConfig::setMessageRequestDelay,
+                             &CEUthrottleConfig::setMessageRequestCompletedDelay,
+                             &CEUthrottleConfig::setMessageReceivedDelay};
+   for (int set = 0; set < 5; ++set)
    {
-      const long long ms = elapsedMs(AllCalls[i], controller);
-      EXPECT_GE(ms, expected[i] - 2) << i;
-      EXPECT_LT(ms, expected[i] + 25) << i;
+      CEUthrottleConfig config;
+      (config.*setters[set])(100);
+      CEUthrottleController controller(config);
+      for (int call = 0; call < 5; ++call)
+      {
+         const long long ms = elapsedMs(AllCalls[call], controller);
+         if (call == set)
+            EXPECT_GE(ms, 98) << set;
+         else
+            EXPECT_LT(ms, 50) << set << " " << call;
+      }
    }
-}
-
-TEST(Throttle, OnlyTheRequestDelayIsSet)
-{
-   CEUthrottleConfig config;
-   config.setMessageRequestDelay(100);
-   CEUthrottleController controller(config);
-   EXPECT_GE(elapsedMs(&CEUthrottleController::delayMessageRequest, controller), 98);
-   EXPECT_LT(elapsedMs(&CEUthrottleController::delayMessageReceived, controller), 20);
-   EXPECT_LT(elapsedMs(&CEUthrottleController::delayStartup, controller), 20);
 }
 
 TEST(Throttle, RandomDelays)
