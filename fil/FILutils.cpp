@@ -1,10 +1,16 @@
 #include "fil/FILutils.h"
 
+#include "COL/COLassert.h"
+#include "COL/COLenvironment.h"
 #include "COL/COLerror.h"
+#include "COL/COLostream.h"
 #include "COL/COLstrerror.h"
 #include "fil/FILfilePath.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -236,3 +242,475 @@ void FILmakeFullDir(const COLstring& path, const int mode, const char* owner)
          FILsetOwner(Prefix, owner);
    }
 }
+
+// ---- Path texts -------------------------------------------------------------------------
+
+namespace
+{
+
+inline bool FILisSeparator(char c) { return c == '/' || c == '\\'; }
+
+inline bool FILisLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// Position just after the last separator (0 when there is none).
+unsigned FILfileNameStart(const COLstring& path)
+{
+   const char* p = path.c_str();
+   unsigned Start = 0;
+   for (unsigned i = 0, n = path.size(); i < n; ++i)
+   {
+      if (FILisSeparator(p[i]))
+         Start = i + 1;
+   }
+   return Start;
+}
+
+// Position of the last '.' at or after Start, npos when there is none.
+unsigned FILlastDot(const COLstring& path, unsigned Start)
+{
+   const char* p = path.c_str();
+   unsigned Dot = COLstring::npos;
+   for (unsigned i = Start, n = path.size(); i < n; ++i)
+   {
+      if (p[i] == '.')
+         Dot = i;
+   }
+   return Dot;
+}
+
+// Write positions of the open components: a fixed array for ordinary depths, growing on
+// the heap only for deeper paths.
+class FILcomponentStack
+{
+public:
+   ~FILcomponentStack() { delete[] pHeap; }
+   void push(unsigned Position)
+   {
+      if (Count == Capacity)
+         grow();
+      pItems[Count++] = Position;
+   }
+   void pop() { --Count; }
+   unsigned count() const { return Count; }
+   unsigned top() const { return pItems[Count - 1]; }
+   unsigned belowTop() const { return pItems[Count - 2]; }
+   void setBottom(unsigned Position) { pItems[0] = Position; }
+
+private:
+   void grow()
+   {
+      unsigned NewCapacity = Capacity * 2;
+      unsigned* pNew = new unsigned[NewCapacity];
+      for (unsigned i = 0; i < Count; ++i)
+         pNew[i] = pItems[i];
+      delete[] pHeap;
+      pHeap = pNew;
+      pItems = pNew;
+      Capacity = NewCapacity;
+   }
+
+   unsigned Fixed[256];
+   unsigned* pItems = Fixed;
+   unsigned* pHeap = nullptr;
+   unsigned Count = 0;
+   unsigned Capacity = 256;
+};
+
+} // namespace
+
+COLstring FILpathSimplify(const COLstring& path)
+{
+   const unsigned Length = path.size();
+   if (Length == 0)
+      return COLstring();
+   const char* In = path.c_str();
+   COLstring Result(Length, ' ');
+   char* Out = Result.data();
+   unsigned Write = 0;
+   unsigned i = 0;
+   char Separator = '/';
+
+   if (In[0] == '/')
+   {
+      Out[Write++] = '/';
+      i = 1;
+   }
+   else if (Length >= 2 && In[0] == '\\' && In[1] == '\\')
+   {
+      Out[Write++] = '\\';
+      Out[Write++] = '\\';
+      i = 2;
+      Separator = '\\';
+   }
+   else if (Length >= 3 && FILisLetter(In[0]) && In[1] == ':' && In[2] == '\\')
+   {
+      Out[Write++] = In[0];
+      Out[Write++] = ':';
+      Out[Write++] = '\\';
+      i = 3;
+      Separator = '\\';
+   }
+
+   FILcomponentStack Stack;
+   Stack.push(Write);
+   int State = 0; // 0 component start, 1 ordinary, 2 ".", 3 ".."
+   for (; i < Length; ++i)
+   {
+      const bool AtSeparator = FILisSeparator(In[i]);
+      const char c = AtSeparator ? Separator : In[i];
+      Out[Write++] = c;
+      switch (State)
+      {
+      case 0:
+         if (AtSeparator)
+            --Write; // repeated separators collapse
+         else
+            State = c == '.' ? 2 : 1;
+         break;
+      case 1:
+         if (AtSeparator)
+         {
+            Stack.push(Write);
+            State = 0;
+         }
+         break;
+      case 2:
+         if (AtSeparator)
+         {
+            Write = Stack.top();
+            State = 0;
+         }
+         else
+            State = c == '.' ? 3 : 1;
+         break;
+      default:
+         if (AtSeparator)
+         {
+            if (Stack.count() >= 2)
+            {
+               Stack.pop();
+               Write = Stack.top();
+            }
+            else
+            {
+               // A '..' with nothing to fold stays; later '..'s must not fold it away, or
+               // the result would name another place.
+               Stack.setBottom(Write);
+            }
+            State = 0;
+         }
+         else
+            State = 1;
+         break;
+      }
+   }
+   if (State == 2)
+      Write = Stack.top();
+   else if (State == 3 && Stack.count() >= 2)
+      Write = Stack.belowTop();
+
+   Result.setSize(Write);
+   return Result;
+}
+
+bool FILpathIsAbsolute(const COLstring& path)
+{
+   const unsigned Length = path.size();
+   const char* p = path.c_str();
+   if (Length == 0)
+      return false;
+   if (p[0] == '/')
+      return true;
+   if (Length >= 3 && FILisLetter(p[0]) && p[1] == ':' && p[2] == '\\')
+      return true;
+   return Length >= 3 && p[0] == '\\' && p[1] == '\\';
+}
+
+COLstring FILpathAppend(const COLstring& base, const COLstring& relative)
+{
+   if (base.isEmpty())
+      return FILpathSimplify(relative);
+   COLstring Joined(base);
+   FILaddPathSeparator(Joined);
+   Joined.append(relative);
+   return FILpathSimplify(Joined);
+}
+
+COLstring FILpathResolve(const COLstring& path, COLstring base)
+{
+   if (FILpathIsAbsolute(path))
+      return FILpathSimplify(path);
+   if (base.isEmpty())
+      FILgetCurrentWorkingDir(base);
+   return FILpathAppend(base, path);
+}
+
+COLstring FILpathExtractFullFileName(const COLstring& path)
+{
+   return COLstring(path, FILfileNameStart(path), COLstring::npos);
+}
+
+COLstring FILpathExtractDirectory(const COLstring& path)
+{
+   const unsigned Start = FILfileNameStart(path);
+   if (Start == 0)
+      return COLstring();
+   return FILpathSimplify(COLstring(path, 0, Start));
+}
+
+COLstring FILpathExtractFullDirectory(const COLstring& path, COLstring base)
+{
+   return FILpathExtractDirectory(FILpathResolve(path, base));
+}
+
+COLstring FILpathExtractVolume(const COLstring& path, COLstring base)
+{
+   const COLstring Resolved = FILpathResolve(path, base);
+   const unsigned Length = Resolved.size();
+   const char* p = Resolved.c_str();
+   if (Length < 3)
+      return COLstring();
+   if (FILisLetter(p[0]) && p[1] == ':' && p[2] == '\\')
+      return COLstring(Resolved, 0, 3);
+   if (p[0] == '\\' && p[1] == '\\')
+   {
+      // "\\server\share\" is the volume of a share path.
+      int Found = 0;
+      for (unsigned i = 2; i < Length; ++i)
+      {
+         if (p[i] == '\\' && ++Found == 2)
+            return COLstring(Resolved, 0, i + 1);
+      }
+   }
+   return COLstring();
+}
+
+COLstring FILpathLastExtension(const COLstring& path, bool withDot)
+{
+   const unsigned Dot = FILlastDot(path, FILfileNameStart(path));
+   if (Dot == COLstring::npos)
+      return COLstring();
+   return COLstring(path, withDot ? Dot : Dot + 1, COLstring::npos);
+}
+
+COLstring FILpathExtractExtension(const COLstring& path, bool withDot) { return FILpathLastExtension(path, withDot); }
+
+COLstring FILpathFileNameWithoutLastExtension(const COLstring& path)
+{
+   const unsigned Start = FILfileNameStart(path);
+   const unsigned Dot = FILlastDot(path, Start);
+   return COLstring(path, Start, Dot == COLstring::npos ? COLstring::npos : Dot - Start);
+}
+
+COLstring FILpathExtractFileName(const COLstring& path) { return FILpathFileNameWithoutLastExtension(path); }
+
+void FILpathSplitFileNameAndAllExtensions(const COLstring& path, COLstring* name, COLstring* extensions)
+{
+   const unsigned Start = FILfileNameStart(path);
+   const unsigned Dot = path.find('.', Start);
+   if (name)
+      *name = COLstring(path, Start, Dot == COLstring::npos ? COLstring::npos : Dot - Start);
+   if (extensions)
+      *extensions = Dot == COLstring::npos ? COLstring() : COLstring(path, Dot, COLstring::npos);
+}
+
+COLstring FILpathRemoveSeparator(const COLstring& path)
+{
+   unsigned Length = path.size();
+   const char* p = path.c_str();
+   while (Length > 0 && FILisSeparator(p[Length - 1]))
+      --Length;
+   return COLstring(path, 0, Length);
+}
+
+COLstring FILpathAddSeparator(const COLstring& path)
+{
+   COLstring Result = FILpathRemoveSeparator(path);
+   Result.append('/');
+   return Result;
+}
+
+COLstring FILpathResolveEnvironment(const COLstring& path)
+{
+   if (path.isEmpty())
+      return COLstring();
+   COLstring Previous(path);
+   COLstring Text = FILexpand(path);
+   // A variable that refers to itself never settles: stop after a fixed number of passes
+   // and take the text as it stands.
+   const int MaxPasses = 32;
+   for (int Pass = 0; Pass < MaxPasses && !(Text == Previous); ++Pass)
+   {
+      Previous = Text;
+      Text = COLexpandEnvironmentVariables(Text);
+   }
+   return FILpathResolve(Text, COLstring());
+}
+
+// ---- The running program's directories, temporary places and name expansion -------------
+
+namespace
+{
+
+// Set once at start-up by the program; built before the global streams' users.
+COLstring s_ExecutableFileDirectory __attribute__((init_priority(170)));
+
+} // namespace
+
+void FILgetModuleDirectory(COLstring& directory, const char*) { directory = "./"; }
+
+void FILsetExecutableFileDirectory(const COLstring& programName)
+{
+   char Buffer[4096];
+   ssize_t Length = ::readlink("/proc/self/exe", Buffer, sizeof(Buffer));
+   COLstring Program;
+   // A failure, an empty answer or a cut one leaves the given program name.
+   if (Length > 0 && static_cast<size_t>(Length) < sizeof(Buffer))
+      Program = COLstring(Buffer, static_cast<int>(Length));
+   else
+      Program = programName;
+   FILfilePath Parsed;
+   Parsed.setFileName(Program.c_str());
+   COLstring Directory;
+   Parsed.fullDirectory(Directory);
+   s_ExecutableFileDirectory = Directory;
+}
+
+void FILgetExecutableFileDirectory(COLstring& directory)
+{
+   if (s_ExecutableFileDirectory.isEmpty())
+      COL_THROW("Error: Must call FILsetExecutableFileDirectory under POSIX first", 719, COL_ERROR_PRECONDITION);
+   directory = s_ExecutableFileDirectory;
+}
+
+COLstring FILconvertLocalToAbsoluteFileName(const COLstring& name)
+{
+   COLstring Result;
+   FILgetExecutableFileDirectory(Result);
+   FILaddPathSeparator(Result);
+   Result.append(name);
+   return Result;
+}
+
+void FILgetTempDirectory(COLstring& directory)
+{
+   directory = COLstring();
+   if (const char* TempDir = std::getenv("TMPDIR"))
+      directory = TempDir;
+   if (const char* Home = std::getenv("HOME"))
+   {
+      directory = Home;
+      FILaddPathSeparator(directory);
+      directory += "tmp";
+   }
+   FILaddPathSeparator(directory);
+   if (!FILfileExists(directory))
+      FILmakeFullDir(directory, 0700, NULL);
+}
+
+COLstring FILgetTempFileName()
+{
+   // The name is claimed with an exclusive create, so no other process can plant a file
+   // or link under it between now and the caller's open.
+   COLstring Name(P_tmpdir);
+   FILaddPathSeparator(Name);
+   Name += "XXXXXX";
+   int Descriptor = ::mkstemp(Name.data());
+   if (Descriptor == -1)
+   {
+      int ErrorNumber = errno;
+      FILthrowSystemError("Unable to create a temporary file name.", ErrorNumber);
+   }
+   ::close(Descriptor);
+   return Name;
+}
+
+COLstring FILexpand(const COLstring& path)
+{
+   COLstring Text = COLexpandEnvironmentVariables(path);
+   const unsigned Length = Text.size();
+   const char* p = Text.c_str();
+   if (Length >= 1 && p[0] == '~' && (Length == 1 || FILisSeparator(p[1])))
+   {
+      const char* Home = std::getenv("HOME");
+      if (Home && *Home)
+      {
+         COLstring Result(Home);
+         Result.append(COLstring(Text, 1, COLstring::npos));
+         return Result;
+      }
+   }
+   return Text;
+}
+
+namespace
+{
+
+// The indexed form of a file name: 'report(3).txt', 'notes(3)', '.profile(3)'.
+class FILindexedName
+{
+public:
+   explicit FILindexedName(const COLstring& name)
+   {
+      // Only the last component is split, and a leading '.' belongs to the name, so the
+      // result stays in the same directory and keeps a hidden name hidden.
+      const unsigned Start = FILfileNameStart(name);
+      const unsigned Dot = FILlastDot(name, Start);
+      if (Dot == COLstring::npos || Dot == Start)
+         Base = name;
+      else
+      {
+         Base = COLstring(name, 0, Dot);
+         Extension = COLstring(name, Dot + 1, COLstring::npos);
+         HasExtension = true;
+      }
+   }
+
+   COLstring operator()(unsigned long long Index) const
+   {
+      COLstring Result(Base);
+      Result += "(";
+      {
+         COLostream Stream(Result);
+         Stream << Index;
+      }
+      Result += ")";
+      if (HasExtension)
+      {
+         Result.append('.');
+         Result.append(Extension);
+      }
+      return Result;
+   }
+
+private:
+   COLstring Base;
+   COLstring Extension;
+   bool HasExtension = false;
+};
+
+} // namespace
+
+void FILaddIndexToFileName(COLstring& name)
+{
+   if (!FILfileExists(name))
+      return;
+   const FILindexedName Indexed(name);
+   // Probe low+1, low+2, low+4, ... ; a gap after an existing probe restarts the probing
+   // above it, so runs of existing copies cost a logarithmic number of tests.
+   unsigned long long Low = 0;
+   for (;;)
+   {
+      unsigned long long Step = 1;
+      while (FILfileExists(Indexed(Low + Step)))
+         Step *= 2;
+      if (Step == 1)
+      {
+         name = Indexed(Low + 1);
+         return;
+      }
+      Low += Step / 2;
+   }
+}
+
+void FILsplitPath(const COLstring&, COLstring&, COLstring&, COLstring&, COLstring&) { COL_PRE(1==0, 270); }

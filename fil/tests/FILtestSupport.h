@@ -90,6 +90,36 @@ inline std::string FILsystemText(const std::string& Text, int ErrorNumber)
    return Text + " " + std::strerror(ErrorNumber) + ".";
 }
 
+// Sets or unsets one environment variable for the life of the object.
+class FILscopedEnvironment
+{
+public:
+   FILscopedEnvironment(const char* Name, const char* Value) : Name(Name)
+   {
+      if (const char* Old = std::getenv(Name))
+      {
+         Saved = Old;
+         HadValue = true;
+      }
+      if (Value)
+         ::setenv(Name, Value, 1);
+      else
+         ::unsetenv(Name);
+   }
+   ~FILscopedEnvironment()
+   {
+      if (HadValue)
+         ::setenv(Name, Saved.c_str(), 1);
+      else
+         ::unsetenv(Name);
+   }
+
+private:
+   const char* Name;
+   std::string Saved;
+   bool HadValue = false;
+};
+
 #define FIL_EXPECT_ERROR(Error, ExpectedDescription, ExpectedCode)                                           \
    do                                                                                                         \
    {                                                                                                          \
