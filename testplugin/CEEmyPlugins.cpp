@@ -3,6 +3,12 @@
 #include <exception>
 
 #include "COL/COLostream.h"
+#include "plugin/CEEdestinationMessageReceivedEventInputs.h"
+#include "plugin/CEEdestinationMessageReceivedEventOutputs.h"
+#include "plugin/CEEsourceMessageRequestCompletedEventInputs.h"
+#include "plugin/CEEsourceMessageRequestCompletedEventOutputs.h"
+#include "plugin/CEEsourceMessageRequestedEventInputs.h"
+#include "plugin/CEEsourceMessageRequestedEventOutputs.h"
 #include "testplugin/FMTlineFeedConvert.h"
 
 namespace

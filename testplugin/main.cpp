@@ -17,6 +17,7 @@
 #include "cmd/CMDlineParser.h"
 #include "fil/FILbinaryFile.h"
 #include "fil/FILutils.h"
+#include "plugin/CEEcharacterEncodingDll.h"
 #include "plugin/CEEdisconnectReason.h"
 #include "plugin/CEEplugin.h"
 #include "plugin/CEEvqxDll.h"

@@ -215,6 +215,8 @@ TEST_F(ProgramTest, DestinationRun)
                 receivedBlock(3) + "Ostrel disconnected.\n",
              r.out);
    EXPECT_EQ("", r.err);
+   // Every reference taken was given back.
+   EXPECT_EQ("engine exit live=0", transcriptLines().back());
 }
 
 TEST_F(ProgramTest, SourceRun)
@@ -259,7 +261,7 @@ TEST_F(ProgramTest, ComponentIsCheckedAfterTheCommonSettings)
 TEST_F(ProgramTest, LibraryLoadFailures)
 {
    const std::string missing = dir + "/lib/other.so";
-   const Result r = run(withLibrary({"-vqx_dll", missing}, "destination"));
+   const Result r = run({"-vqx_dll", missing, "localhost", "6123", "ch", "destination"});
    EXPECT_EQ(1, r.status);
    EXPECT_EQ(VersionBlock + "vqx_dll=" + missing + "\n", r.out);
    EXPECT_EQ(0u, r.err.find("Unable to load libVQX.so: ")) << r.err;
@@ -267,7 +269,7 @@ TEST_F(ProgramTest, LibraryLoadFailures)
    EXPECT_NE(std::string::npos, r.err.find("\nlibVQX.so resides.\n"));
 
    const std::string old = TESTPLUGIN_STANDIN_OLD;
-   const Result r2 = run(withLibrary({"-vqx_dll", old}, "destination"));
+   const Result r2 = run({"-vqx_dll", old, "localhost", "6123", "ch", "destination"});
    EXPECT_EQ(1, r2.status);
    EXPECT_EQ(VersionBlock + "vqx_dll=" + old + "\n", r2.out);
    EXPECT_NE(std::string::npos, r2.err.find("VQXsourceMessageRequestCompletedEventOutputsRelease")) << r2.err;
@@ -366,13 +368,13 @@ TEST_F(ProgramTest, EveryDestinationSettingReachesTheLibrary)
    // The outputs of the one event (the stop flag ends the connection), in the order set.
    const std::string o = "VQXdestinationMessageReceivedEventOutputs";
    const std::string h = " destinationMessageReceivedEventOutputs#1 ";
-   EXPECT_EQ(std::vector<std::string>({o + "AddRef" + h + "-> refs=1", o + "AddDebugLogMessage" + h + "\"d m\"",
+   EXPECT_EQ(std::vector<std::string>({o + "AddRef" + h + "-> refs=2", o + "AddDebugLogMessage" + h + "\"d m\"",
                                        o + "AddInfoLogMessage" + h + "\"i\"", o + "AddWarningLogMessage" + h + "\"w\"",
                                        o + "AddErrorLogMessage" + h + "\"e\"", o + "SetStopChannelFlag" + h + "1",
                                        o + "SetStopChannelErrorFlag" + h + "1",
                                        o + "SetStopChannelReason" + h + "\"halt\"",
                                        o + "SetMessageProcessedFlag" + h + "0", o + "SetResendMessageFlag" + h + "1",
-                                       o + "SetResendMessageDelay" + h + "250", o + "Release" + h + "-> refs=0"}),
+                                       o + "SetResendMessageDelay" + h + "250", o + "Release" + h + "-> refs=1"}),
              calls(o));
 }
 
@@ -382,10 +384,10 @@ TEST_F(ProgramTest, DefaultDestinationAnswers)
    EXPECT_EQ(0, r.status) << r.err;
    const std::string o = "VQXdestinationMessageReceivedEventOutputs";
    const std::string h = " destinationMessageReceivedEventOutputs#1 ";
-   EXPECT_EQ(std::vector<std::string>({o + "AddRef" + h + "-> refs=1", o + "SetStopChannelFlag" + h + "0",
+   EXPECT_EQ(std::vector<std::string>({o + "AddRef" + h + "-> refs=2", o + "SetStopChannelFlag" + h + "0",
                                        o + "SetStopChannelErrorFlag" + h + "0", o + "SetStopChannelReason" + h + "\"\"",
                                        o + "SetMessageProcessedFlag" + h + "1", o + "SetResendMessageFlag" + h + "0",
-                                       o + "SetResendMessageDelay" + h + "0", o + "Release" + h + "-> refs=0"}),
+                                       o + "SetResendMessageDelay" + h + "0", o + "Release" + h + "-> refs=1"}),
              calls(o));
    EXPECT_EQ(std::vector<std::string>({"VQXdestinationEnableDebugLogging destination#1 \"\""}),
              calls("VQXdestinationEnableDebugLogging"));
@@ -568,4 +570,29 @@ TEST_F(ProgramTest, CommandLineProblems)
       EXPECT_EQ(c.err, r.err) << first;
    }
    EXPECT_FALSE(fileExists(transcript));
+}
+
+TEST_F(ProgramTest, HandlerErrorsEndOnlyTheirEvent)
+{
+   // A failed hand-over still uses up its message number.
+   const Result source = run(withLibrary({"-message_generation_delay", "0"}, "source"),
+                             {"EVENTS=2", "FAIL=VQXsourceMessageRequestedEventOutputsSetPluginMessageId@1"});
+   EXPECT_EQ(0, source.status);
+   EXPECT_EQ(VersionBlock + commonEcho("source") + "message_generation_delay=0\nno_message_generation=False\n" +
+                "*** Message Transmitted ***\nPlugin Message Id: \nMessage Log Id:    LOG_ID_1\n"
+                "Message Processed: True\n\n" +
+                transmittedBlock(2) + "Ostrel disconnected.\n",
+             source.out);
+   EXPECT_EQ("Simulated failure of VQXsourceMessageRequestedEventOutputsSetPluginMessageId\n", source.err);
+   EXPECT_EQ("engine exit live=0", transcriptLines().back());
+
+   // What a handler wrote before the failure stays written.
+   const Result destination = run(withLibrary({}, "destination"),
+                                  {"EVENTS=2", "FAIL=VQXdestinationMessageReceivedEventInputsGetMessageLogId@1"});
+   EXPECT_EQ(0, destination.status);
+   EXPECT_EQ(VersionBlock + commonEcho("destination") + DestinationEcho +
+                "*** Message Received ***\nMessage Log Id: " + receivedBlock(2) + "Ostrel disconnected.\n",
+             destination.out);
+   EXPECT_EQ("Simulated failure of VQXdestinationMessageReceivedEventInputsGetMessageLogId\n", destination.err);
+   EXPECT_EQ("engine exit live=0", transcriptLines().back());
 }
