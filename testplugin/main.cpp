@@ -268,7 +268,24 @@ void CEEmain(int argc, const char** argv)
    }
 
    plugin->connect(COLstring(host), port, COLstring(channel));
-   plugin->waitForDisconnect();
+   try
+   {
+      plugin->waitForDisconnect();
+   }
+   catch (...)
+   {
+      // The library may still call back the plugin, which is about to be deleted: ask
+      // the connection to end and wait for it once more before the error goes on.
+      try
+      {
+         plugin->disconnect();
+         plugin->waitForDisconnect();
+      }
+      catch (...)
+      {
+      }
+      throw;
+   }
    const CEEdisconnectReason reason = plugin->disconnectReason();
    COLcout << CEUformatDisconnectReason(reason) << newline;
    // A failure to write the output file shows now, as an error, not silently at exit.

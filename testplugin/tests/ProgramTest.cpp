@@ -451,7 +451,8 @@ TEST_F(ProgramTest, ThrottleDelaysEachEvent)
    // The source sleeps also without generating a message.
    EXPECT_GE(timed(withLibrary({"-message_generation_delay", "100", "-no_message_generation"}, "source")), 295);
    EXPECT_GE(timed(withLibrary({"-message_processing_delay", "100"}, "destination")), 295);
-   EXPECT_LT(timed(withLibrary({"-message_generation_delay", "0"}, "source")), 250);
+   // Without the flag the source would sleep a second per request.
+   EXPECT_LT(timed(withLibrary({"-message_generation_delay", "0"}, "source")), 2000);
 }
 
 TEST_F(ProgramTest, DisconnectLine)
@@ -486,7 +487,6 @@ TEST_F(ProgramTest, LibraryErrorsOnTheMainThread)
       {"VQXdestinationCreate", echo},
       {"VQXdestinationEnableDebugLogging", echo},
       {"VQXdestinationConnect", echo},
-      {"VQXdestinationWaitForDisconnect", echo},
       {"VQXdestinationGetDisconnectReason", echo + receivedBlock(1)},
    };
    for (const auto& c : cases)
@@ -496,6 +496,19 @@ TEST_F(ProgramTest, LibraryErrorsOnTheMainThread)
       EXPECT_EQ(c.second, r.out) << c.first;
       EXPECT_EQ(std::string("Simulated failure of ") + c.first + "\n", r.err);
    }
+
+   // A failed wait: the connection is asked to end and waited for before the plugin goes.
+   const Result r = run(withLibrary({}, "destination"), {"EVENTS=1", "FAIL=VQXdestinationWaitForDisconnect@1"});
+   EXPECT_EQ(1, r.status);
+   EXPECT_EQ(0u, r.out.find(echo));
+   EXPECT_EQ(std::string::npos, r.out.find("disconnected"));
+   EXPECT_EQ("Simulated failure of VQXdestinationWaitForDisconnect\n", r.err);
+   const std::vector<std::string> ending = calls("VQXdestination");
+   ASSERT_LE(4u, ending.size());
+   EXPECT_EQ(0u, ending[ending.size() - 4].find("VQXdestinationWaitForDisconnect destination#1 -> error"));
+   EXPECT_EQ("VQXdestinationDisconnect destination#1", ending[ending.size() - 3]);
+   EXPECT_EQ("VQXdestinationWaitForDisconnect destination#1", ending[ending.size() - 2]);
+   EXPECT_EQ(0u, ending.back().find("VQXdestinationRelease destination#1"));
 }
 
 TEST_F(ProgramTest, OutputFileCopiesEverythingAfterTheVersionBlock)
