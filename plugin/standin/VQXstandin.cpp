@@ -220,7 +220,7 @@ struct FailRule
    std::string name;
    unsigned nth; // 0: every call
 };
-std::string FailSpec;
+std::string FailScript;
 std::vector<FailRule> FailRules;
 std::map<std::string, unsigned> FailCounts;
 
@@ -240,28 +240,29 @@ std::vector<std::string> splitList(const std::string& s, char sep)
    return Out;
 }
 
-void readFailSpec()
+void readFailScript()
 {
    const char* p = getenv("VQX_STANDIN_FAIL");
-   std::string Spec = p ? p : "";
-   if (Spec == FailSpec)
+   std::string Script = p ? p : "";
+   if (Script == FailScript)
       return;
-   FailSpec = Spec;
+   FailScript = Script;
    FailRules.clear();
    FailCounts.clear();
-   for (const std::string& Item : splitList(Spec, ','))
+   for (const std::string& Item : splitList(Script, ','))
    {
       size_t At = Item.find('@');
       if (At == std::string::npos)
          FailRules.push_back({Item, 0});
       else
-         FailRules.push_back({Item.substr(0, At), static_cast<unsigned>(strtoul(Item.c_str() + At + 1, nullptr, 10))});
+         FailRules.push_back(
+             {Item.substr(0, At), static_cast<unsigned>(strtoul(Item.c_str() + At + 1, nullptr, 10))});
    }
 }
 
 bool scriptedFailure(const char* Function)
 {
-   readFailSpec();
+   readFailScript();
    if (FailRules.empty())
       return false;
    bool Listed = false;
@@ -657,9 +658,9 @@ void runEngine(PluginObject* p, Script s)
          releaseRef(p->reason);
       p->reason = Reason;
       engineLine("disconnected " + nameOf(p) +
-                 (Reason ? " error=" + std::to_string(Reason->error) + " plugin=" + std::to_string(Reason->plugin) +
-                              " ostrel=" + std::to_string(Reason->ostrel) +
-                              " description=" + quoted(Reason->description.get())
+                 (Reason ? " error=" + std::to_string(Reason->error) + " plugin=" +
+                               std::to_string(Reason->plugin) + " ostrel=" + std::to_string(Reason->ostrel) +
+                               " description=" + quoted(Reason->description.get())
                          : std::string(" reason=null")));
       Listeners = p->listeners;
       Disconnected = Destination ? DestinationDisconnected : SourceDisconnected;
@@ -686,6 +687,25 @@ struct ExitReport
    {
       std::lock_guard<std::mutex> Guard(Lock);
       engineLine("exit live=" + std::to_string(Live.size()));
+      // The count above reports what callers leaked; the memory goes back unless an engine still runs.
+      bool Running = false;
+      for (Object* o : Live)
+         Running = Running ||
+                   ((o->kind == KDestination || o->kind == KSource) && static_cast<PluginObject*>(o)->connected);
+      if (!Running)
+      {
+         for (Object* o : Live)
+         {
+            if (o->kind == KDestination || o->kind == KSource)
+            {
+               PluginObject* p = static_cast<PluginObject*>(o);
+               if (p->engine.joinable())
+                  p->engine.join();
+            }
+            delete o;
+         }
+         Live.clear();
+      }
       std::lock_guard<std::mutex> TGuard(TranscriptLock);
       if (TranscriptFile)
          fclose(TranscriptFile);
@@ -937,102 +957,102 @@ void* waitForDisconnect(const char* Function, void* h, Kind k, unsigned timeout,
 
 // ---- the 103 exported functions
 
-#define VQX_REFCOUNTED(Prefix, K)                                                                             \
-   VQX_EXPORT void* Prefix##Create(void** out) noexcept { return createObject(#Prefix "Create", out, K); }     \
-   VQX_EXPORT void* Prefix##AddRef(void* h) noexcept { return addRef(#Prefix "AddRef", h, K); }                \
+#define VQX_REFCOUNTED(Prefix, K)                                                                                 \
+   VQX_EXPORT void* Prefix##Create(void** out) noexcept { return createObject(#Prefix "Create", out, K); }        \
+   VQX_EXPORT void* Prefix##AddRef(void* h) noexcept { return addRef(#Prefix "AddRef", h, K); }                   \
    VQX_EXPORT void* Prefix##Release(void* h) noexcept { return release(#Prefix "Release", h, K); }
 
-#define VQX_PLUGIN(Prefix, K)                                                                                 \
-   VQX_REFCOUNTED(Prefix, K)                                                                                  \
-   VQX_EXPORT void* Prefix##AddListener(void* h, void* l) noexcept                                            \
-   {                                                                                                          \
-      return addListener(#Prefix "AddListener", h, K, l, true);                                               \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##RemoveListener(void* h, void* l) noexcept                                         \
-   {                                                                                                          \
-      return addListener(#Prefix "RemoveListener", h, K, l, false);                                           \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##GetDisconnectReason(void* h, void** out) noexcept                                 \
-   {                                                                                                          \
-      return disconnectReason(#Prefix "GetDisconnectReason", h, K, out);                                      \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##GetConnectTimeout(void* h, unsigned* out) noexcept                                \
-   {                                                                                                          \
-      return connectTimeout(#Prefix "GetConnectTimeout", h, K, out);                                          \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##SetConnectTimeout(void* h, unsigned v) noexcept                                   \
-   {                                                                                                          \
-      return setConnectTimeout(#Prefix "SetConnectTimeout", h, K, v);                                         \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##EnableDebugLogging(void* h, const char* f) noexcept                               \
-   {                                                                                                          \
-      return enableDebugLogging(#Prefix "EnableDebugLogging", h, K, f);                                       \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##Connect(void* h, const char* host, unsigned port, const char* channel) noexcept   \
-   {                                                                                                          \
-      return connect(#Prefix "Connect", h, K, host, port, channel);                                           \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##Disconnect(void* h) noexcept { return disconnect(#Prefix "Disconnect", h, K); }    \
-   VQX_EXPORT void* Prefix##WaitForDisconnect(void* h) noexcept                                               \
-   {                                                                                                          \
-      return waitForDisconnect(#Prefix "WaitForDisconnect", h, K, 0, nullptr, false);                         \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##WaitForDisconnectWithTimeout(void* h, unsigned t, bool* out) noexcept             \
-   {                                                                                                          \
-      return waitForDisconnect(#Prefix "WaitForDisconnectWithTimeout", h, K, t, out, true);                   \
+#define VQX_PLUGIN(Prefix, K)                                                                                     \
+   VQX_REFCOUNTED(Prefix, K)                                                                                      \
+   VQX_EXPORT void* Prefix##AddListener(void* h, void* l) noexcept                                                \
+   {                                                                                                              \
+      return addListener(#Prefix "AddListener", h, K, l, true);                                                   \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##RemoveListener(void* h, void* l) noexcept                                             \
+   {                                                                                                              \
+      return addListener(#Prefix "RemoveListener", h, K, l, false);                                               \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##GetDisconnectReason(void* h, void** out) noexcept                                     \
+   {                                                                                                              \
+      return disconnectReason(#Prefix "GetDisconnectReason", h, K, out);                                          \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##GetConnectTimeout(void* h, unsigned* out) noexcept                                    \
+   {                                                                                                              \
+      return connectTimeout(#Prefix "GetConnectTimeout", h, K, out);                                              \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##SetConnectTimeout(void* h, unsigned v) noexcept                                       \
+   {                                                                                                              \
+      return setConnectTimeout(#Prefix "SetConnectTimeout", h, K, v);                                             \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##EnableDebugLogging(void* h, const char* f) noexcept                                   \
+   {                                                                                                              \
+      return enableDebugLogging(#Prefix "EnableDebugLogging", h, K, f);                                           \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##Connect(void* h, const char* host, unsigned port, const char* channel) noexcept       \
+   {                                                                                                              \
+      return connect(#Prefix "Connect", h, K, host, port, channel);                                               \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##Disconnect(void* h) noexcept { return disconnect(#Prefix "Disconnect", h, K); }       \
+   VQX_EXPORT void* Prefix##WaitForDisconnect(void* h) noexcept                                                   \
+   {                                                                                                              \
+      return waitForDisconnect(#Prefix "WaitForDisconnect", h, K, 0, nullptr, false);                             \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##WaitForDisconnectWithTimeout(void* h, unsigned t, bool* out) noexcept                 \
+   {                                                                                                              \
+      return waitForDisconnect(#Prefix "WaitForDisconnectWithTimeout", h, K, t, out, true);                       \
    }
 
-#define VQX_SET_CALLBACK(Function, Type, Variable)                                                            \
-   VQX_EXPORT void* Function(Type cb) noexcept                                                                \
-   {                                                                                                          \
-      Call c(#Function);                                                                                      \
-      c.word(cb ? "callback" : "null");                                                                       \
-      if (c.proceed())                                                                                        \
-         Variable = cb;                                                                                       \
-      return c.finish();                                                                                      \
+#define VQX_SET_CALLBACK(Function, Type, Variable)                                                                \
+   VQX_EXPORT void* Function(Type cb) noexcept                                                                    \
+   {                                                                                                              \
+      Call c(#Function);                                                                                          \
+      c.word(cb ? "callback" : "null");                                                                           \
+      if (c.proceed())                                                                                            \
+         Variable = cb;                                                                                           \
+      return c.finish();                                                                                          \
    }
 
-#define VQX_OUTPUTS(Prefix, K)                                                                                \
-   VQX_EXPORT void* Prefix##GetStopChannelFlag(void* h, bool* out) noexcept                                   \
-   {                                                                                                          \
-      return getField<OutputsObject, bool>(#Prefix "GetStopChannelFlag", h, K, out, &OutputsObject::stop);    \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##SetStopChannelFlag(void* h, unsigned char v) noexcept                             \
-   {                                                                                                          \
-      return setFlag(#Prefix "SetStopChannelFlag", h, K, v, &OutputsObject::stop);                            \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##GetStopChannelErrorFlag(void* h, bool* out) noexcept                              \
-   {                                                                                                          \
-      return getField<OutputsObject, bool>(#Prefix "GetStopChannelErrorFlag", h, K, out,                      \
-                                           &OutputsObject::stopError);                                        \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##SetStopChannelErrorFlag(void* h, unsigned char v) noexcept                        \
-   {                                                                                                          \
-      return setFlag(#Prefix "SetStopChannelErrorFlag", h, K, v, &OutputsObject::stopError);                  \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##GetStopChannelReason(void* h, const char** out) noexcept                          \
-   {                                                                                                          \
-      return getText<OutputsObject>(#Prefix "GetStopChannelReason", h, K, out, &OutputsObject::stopReason);   \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##SetStopChannelReason(void* h, const char* v) noexcept                             \
-   {                                                                                                          \
-      return setText(#Prefix "SetStopChannelReason", h, K, v, &OutputsObject::stopReason);                    \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##AddErrorLogMessage(void* h, const char* v) noexcept                               \
-   {                                                                                                          \
-      return addLog(#Prefix "AddErrorLogMessage", h, K, "error", v);                                          \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##AddWarningLogMessage(void* h, const char* v) noexcept                             \
-   {                                                                                                          \
-      return addLog(#Prefix "AddWarningLogMessage", h, K, "warning", v);                                      \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##AddInfoLogMessage(void* h, const char* v) noexcept                                \
-   {                                                                                                          \
-      return addLog(#Prefix "AddInfoLogMessage", h, K, "info", v);                                            \
-   }                                                                                                          \
-   VQX_EXPORT void* Prefix##AddDebugLogMessage(void* h, const char* v) noexcept                               \
-   {                                                                                                          \
-      return addLog(#Prefix "AddDebugLogMessage", h, K, "debug", v);                                          \
+#define VQX_OUTPUTS(Prefix, K)                                                                                    \
+   VQX_EXPORT void* Prefix##GetStopChannelFlag(void* h, bool* out) noexcept                                       \
+   {                                                                                                              \
+      return getField<OutputsObject, bool>(#Prefix "GetStopChannelFlag", h, K, out, &OutputsObject::stop);        \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##SetStopChannelFlag(void* h, unsigned char v) noexcept                                 \
+   {                                                                                                              \
+      return setFlag(#Prefix "SetStopChannelFlag", h, K, v, &OutputsObject::stop);                                \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##GetStopChannelErrorFlag(void* h, bool* out) noexcept                                  \
+   {                                                                                                              \
+      return getField<OutputsObject, bool>(#Prefix "GetStopChannelErrorFlag", h, K, out,                          \
+                                           &OutputsObject::stopError);                                            \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##SetStopChannelErrorFlag(void* h, unsigned char v) noexcept                            \
+   {                                                                                                              \
+      return setFlag(#Prefix "SetStopChannelErrorFlag", h, K, v, &OutputsObject::stopError);                      \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##GetStopChannelReason(void* h, const char** out) noexcept                              \
+   {                                                                                                              \
+      return getText<OutputsObject>(#Prefix "GetStopChannelReason", h, K, out, &OutputsObject::stopReason);       \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##SetStopChannelReason(void* h, const char* v) noexcept                                 \
+   {                                                                                                              \
+      return setText(#Prefix "SetStopChannelReason", h, K, v, &OutputsObject::stopReason);                        \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##AddErrorLogMessage(void* h, const char* v) noexcept                                   \
+   {                                                                                                              \
+      return addLog(#Prefix "AddErrorLogMessage", h, K, "error", v);                                              \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##AddWarningLogMessage(void* h, const char* v) noexcept                                 \
+   {                                                                                                              \
+      return addLog(#Prefix "AddWarningLogMessage", h, K, "warning", v);                                          \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##AddInfoLogMessage(void* h, const char* v) noexcept                                    \
+   {                                                                                                              \
+      return addLog(#Prefix "AddInfoLogMessage", h, K, "info", v);                                                \
+   }                                                                                                              \
+   VQX_EXPORT void* Prefix##AddDebugLogMessage(void* h, const char* v) noexcept                                   \
+   {                                                                                                              \
+      return addLog(#Prefix "AddDebugLogMessage", h, K, "debug", v);                                              \
    }
 
 // Table 1: character encoding.
@@ -1091,7 +1111,8 @@ VQX_EXPORT void* VQXdestinationMessageReceivedEventOutputsGetMessageProcessedFla
    return getField<OutputsObject, bool>("VQXdestinationMessageReceivedEventOutputsGetMessageProcessedFlag", h,
                                         KDestinationOutputs, out, &OutputsObject::processed);
 }
-VQX_EXPORT void* VQXdestinationMessageReceivedEventOutputsSetMessageProcessedFlag(void* h, unsigned char v) noexcept
+VQX_EXPORT void* VQXdestinationMessageReceivedEventOutputsSetMessageProcessedFlag(void* h,
+                                                                                  unsigned char v) noexcept
 {
    return setFlag("VQXdestinationMessageReceivedEventOutputsSetMessageProcessedFlag", h, KDestinationOutputs, v,
                   &OutputsObject::processed);
@@ -1129,11 +1150,13 @@ VQX_EXPORT void* VQXdisconnectReasonGetDueToError(void* h, bool* out) noexcept
 }
 VQX_EXPORT void* VQXdisconnectReasonGetDueToOstrel(void* h, bool* out) noexcept
 {
-   return getField<ReasonObject, bool>("VQXdisconnectReasonGetDueToOstrel", h, KReason, out, &ReasonObject::ostrel);
+   return getField<ReasonObject, bool>("VQXdisconnectReasonGetDueToOstrel", h, KReason, out,
+                                       &ReasonObject::ostrel);
 }
 VQX_EXPORT void* VQXdisconnectReasonGetDueToPlugin(void* h, bool* out) noexcept
 {
-   return getField<ReasonObject, bool>("VQXdisconnectReasonGetDueToPlugin", h, KReason, out, &ReasonObject::plugin);
+   return getField<ReasonObject, bool>("VQXdisconnectReasonGetDueToPlugin", h, KReason, out,
+                                       &ReasonObject::plugin);
 }
 VQX_EXPORT void* VQXdisconnectReasonGetDescription(void* h, const char** out) noexcept
 {
@@ -1202,7 +1225,8 @@ VQX_EXPORT void* VQXexceptionSetDescription(void* h, const char* description) no
 }
 VQX_EXPORT void* VQXexceptionGetStubHandle(void* h, void** out) noexcept
 {
-   return getField<ExceptionObject, void*>("VQXexceptionGetStubHandle", h, KException, out, &ExceptionObject::stub);
+   return getField<ExceptionObject, void*>("VQXexceptionGetStubHandle", h, KException, out,
+                                           &ExceptionObject::stub);
 }
 VQX_EXPORT void* VQXexceptionAddRef(void* h) noexcept { return addRef("VQXexceptionAddRef", h, KException); }
 VQX_EXPORT void* VQXexceptionRelease(void* h) noexcept { return release("VQXexceptionRelease", h, KException); }

@@ -12,7 +12,10 @@ class IdleDestination : public CEEdestination
 {
 public:
    explicit IdleDestination(CEEvqxDll& dll) : CEEdestination(dll) {}
-   void onMessageReceived(CEEdestinationMessageReceivedEventInputs&, CEEdestinationMessageReceivedEventOutputs&) override {}
+   void onMessageReceived(CEEdestinationMessageReceivedEventInputs&,
+                          CEEdestinationMessageReceivedEventOutputs&) override
+   {
+   }
    void onResubmissionPreviewMessageReceived(CEEdestinationMessageReceivedEventInputs&,
                                              CEEdestinationMessageReceivedEventOutputs&) override
    {
@@ -73,17 +76,16 @@ TEST_P(FormatTest, PhraseOfTheFirstCauseThenTheDetail)
                 GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-   Reasons, FormatTest,
-   ::testing::Values(FormatCase{"error", "timeout", "Disconnected due to error: timeout"},
-                     FormatCase{"error", "", "Disconnected due to error."},
-                     FormatCase{"error", nullptr, "Disconnected due to error."},
-                     FormatCase{"error+plugin+ostrel", "x", "Disconnected due to error: x"},
-                     FormatCase{"plugin+ostrel", nullptr, "Plugin requested disconnection."},
-                     FormatCase{"ostrel", "shutdown", "Ostrel disconnected: shutdown"},
-                     FormatCase{"none", nullptr, "Disconnected."},
-                     FormatCase{"none", "lost", "Disconnected: lost"},
-                     FormatCase{"null", "ignored", "Disconnected."}));
+INSTANTIATE_TEST_SUITE_P(Reasons, FormatTest,
+                         ::testing::Values(FormatCase{"error", "timeout", "Disconnected due to error: timeout"},
+                                           FormatCase{"error", "", "Disconnected due to error."},
+                                           FormatCase{"error", nullptr, "Disconnected due to error."},
+                                           FormatCase{"error+plugin+ostrel", "x", "Disconnected due to error: x"},
+                                           FormatCase{"plugin+ostrel", nullptr, "Plugin requested disconnection."},
+                                           FormatCase{"ostrel", "shutdown", "Ostrel disconnected: shutdown"},
+                                           FormatCase{"none", nullptr, "Disconnected."},
+                                           FormatCase{"none", "lost", "Disconnected: lost"},
+                                           FormatCase{"null", "ignored", "Disconnected."}));
 
 TEST_F(DisconnectReasonTest, EmptyValuesNeverCallTheLibrary)
 {

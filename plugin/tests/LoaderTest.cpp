@@ -64,7 +64,7 @@ TEST_F(LoaderTest, MissingFileGivesTheLoadHelpText)
                        "libVQX.so resides.\n"
                        "For further details please see the online manual page,\n"),
              std::string::npos)
-      << Text;
+       << Text;
    EXPECT_TRUE(endsWith(Text, MANUAL_TAIL)) << Text;
    EXPECT_EQ(e.line(), 149u);
    EXPECT_STREQ(e.file().c_str(), "CEEvqxDll.cpp");
@@ -97,11 +97,14 @@ TEST_P(MissingFunctionTest, AbandonsTheWholeLoadWithTheLookupHelpText)
    std::string First = std::string("Failed to load procedure: ") + Case.function + "\n";
    EXPECT_EQ(Text.compare(0, First.size(), First), 0) << Text;
    std::string F = Case.fileName;
-   EXPECT_NE(Text.find("\nThis usually means that an old version of " + F + " was loaded.\n"
-                       "To resolve the issue, ensure that the correct version of " + F + " is loaded.\n"
+   EXPECT_NE(Text.find("\nThis usually means that an old version of " + F +
+                       " was loaded.\n"
+                       "To resolve the issue, ensure that the correct version of " +
+                       F +
+                       " is loaded.\n"
                        "For further details please see the online manual page,\n"),
              std::string::npos)
-      << Text;
+       << Text;
    EXPECT_TRUE(endsWith(Text, MANUAL_TAIL)) << Text;
    EXPECT_EQ(e.line(), 193u);
    EXPECT_STREQ(e.file().c_str(), "CEEvqxDll.cpp");

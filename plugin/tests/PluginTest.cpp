@@ -71,7 +71,8 @@ class TestSource : public CEEsource
 public:
    explicit TestSource(CEEvqxDll& dll) : CEEsource(dll) {}
 
-   void onMessageRequested(CEEsourceMessageRequestedEventInputs&, CEEsourceMessageRequestedEventOutputs& outputs) override
+   void onMessageRequested(CEEsourceMessageRequestedEventInputs&,
+                           CEEsourceMessageRequestedEventOutputs& outputs) override
    {
       ++Requests;
       if (Requests == Skip)
@@ -120,7 +121,7 @@ TEST_F(PluginTest, DestinationAnswersEveryMessageThroughItsWrappers)
    Destination.enableDebugLogging("");
    EXPECT_EQ(run(Destination, 65535), "Ostrel disconnected: shutdown");
    EXPECT_EQ(Destination.Seen, (std::vector<std::string>{"received LOG_ID_1 A\rB1\r", "preview LOG_ID_2 A\rB2\r",
-                                                          "received LOG_ID_3 A\rB3\r"}));
+                                                         "received LOG_ID_3 A\rB3\r"}));
    EXPECT_EQ(Destination.Disconnects, 1);
    // An empty debug-log name is passed as "".
    std::string Logging = calls("VQXdestinationEnableDebugLogging")[0];
@@ -170,7 +171,8 @@ TEST_F(PluginTest, HandlerErrorIsHandedToTheLibraryAfterTheWrappersAreReleased)
    // The failing event ends its handler; the connection goes on.
    EXPECT_EQ(Destination.Seen.size(), 2u);
    EXPECT_EQ(Line, "Ostrel disconnected.");
-   EXPECT_STREQ(Console.c_str(), "Simulated failure of VQXdestinationMessageReceivedEventOutputsSetStopChannelFlag\n");
+   EXPECT_STREQ(Console.c_str(),
+                "Simulated failure of VQXdestinationMessageReceivedEventOutputsSetStopChannelFlag\n");
    int Failed = lineWith("SetStopChannelFlag destinationMessageReceivedEventOutputs#");
    int OutRelease = lineWith("VQXdestinationMessageReceivedEventOutputsRelease");
    int InRelease = lineWith("VQXdestinationMessageReceivedEventInputsRelease");
@@ -178,9 +180,8 @@ TEST_F(PluginTest, HandlerErrorIsHandedToTheLibraryAfterTheWrappersAreReleased)
    EXPECT_LT(Failed, OutRelease);
    EXPECT_LT(OutRelease, InRelease);
    EXPECT_LT(InRelease, Result);
-   EXPECT_EQ(transcript()[Result],
-             "engine result 1 error \"Simulated failure of "
-             "VQXdestinationMessageReceivedEventOutputsSetStopChannelFlag\"");
+   EXPECT_EQ(transcript()[Result], "engine result 1 error \"Simulated failure of "
+                                   "VQXdestinationMessageReceivedEventOutputsSetStopChannelFlag\"");
    EXPECT_EQ(calls("engine result 2 ")[0], "engine result 2 null");
 }
 
@@ -208,8 +209,9 @@ TEST_F(PluginTest, SourceHandsOverMessagesAndHearsTheirOutcome)
    EXPECT_EQ(Source.Requests, 3u);
    EXPECT_EQ(Source.Completed, (std::vector<std::string>{"ID_1 LOG_ID_1 True", "ID_3 LOG_ID_3 False"}));
    // An empty message is passed as "", not as null.
-   EXPECT_NE(lineWith("VQXsourceMessageRequestedEventOutputsSetOutboundMessage sourceMessageRequestedEventOutputs#"),
-             -1);
+   EXPECT_NE(
+       lineWith("VQXsourceMessageRequestedEventOutputsSetOutboundMessage sourceMessageRequestedEventOutputs#"),
+       -1);
    EXPECT_NE(calls("VQXsourceMessageRequestedEventOutputsSetOutboundMessage")[0].find(" \"\""), std::string::npos);
 }
 
@@ -235,7 +237,8 @@ TEST_F(PluginTest, DisconnectEndsTheConnectionAsPluginRequested)
    Destination.connect("localhost", 1, "channel");
    Destination.disconnect();
    Destination.waitForDisconnect();
-   EXPECT_EQ(CEUformatDisconnectReason(Destination.disconnectReason()), COLstring("Plugin requested disconnection."));
+   EXPECT_EQ(CEUformatDisconnectReason(Destination.disconnectReason()),
+             COLstring("Plugin requested disconnection."));
    EXPECT_LT(Destination.Seen.size(), 100000u);
 }
 
@@ -280,44 +283,44 @@ TEST_F(PluginTest, CallbacksAreRegisteredOncePerKindDeathTest)
 {
    GTEST_FLAG_SET(death_test_style, "threadsafe");
    EXPECT_EXIT(
-      {
-         {
-            TestDestination First(Dll);
-            TestDestination Second(Dll);
-            TestSource Third(Dll);
-         }
-         bool Ok = calls("VQXdestinationSet").size() == 3 && calls("VQXsourceSet").size() == 3 &&
-                   lineWith("VQXdestinationSetMessageReceivedCallback") <
-                      lineWith("VQXdestinationSetResubmissionPreviewMessageReceivedCallback") &&
-                   lineWith("VQXdestinationSetDisconnectedCallback") < lineWith("VQXdestinationCreate");
-         exit(Ok ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+       {
+          {
+             TestDestination First(Dll);
+             TestDestination Second(Dll);
+             TestSource Third(Dll);
+          }
+          bool Ok = calls("VQXdestinationSet").size() == 3 && calls("VQXsourceSet").size() == 3 &&
+                    lineWith("VQXdestinationSetMessageReceivedCallback") <
+                        lineWith("VQXdestinationSetResubmissionPreviewMessageReceivedCallback") &&
+                    lineWith("VQXdestinationSetDisconnectedCallback") < lineWith("VQXdestinationCreate");
+          exit(Ok ? 0 : 1);
+       },
+       ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PluginTest, FailedRegistrationIsTriedAgainDeathTest)
 {
    GTEST_FLAG_SET(death_test_style, "threadsafe");
    EXPECT_EXIT(
-      {
-         setenv("VQX_STANDIN_FAIL", "VQXsourceSetMessageRequestCompletedCallback", 1);
-         bool Threw = false;
-         try
-         {
-            TestSource First(Dll);
-         }
-         catch (COLerror&)
-         {
-            Threw = true;
-         }
-         unsetenv("VQX_STANDIN_FAIL");
-         TestSource Second(Dll);
-         exit(Threw && calls("VQXsourceSetMessageRequestedCallback").size() == 2 &&
-                    calls("VQXsourceSetDisconnectedCallback").size() == 1
-                 ? 0
-                 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+       {
+          setenv("VQX_STANDIN_FAIL", "VQXsourceSetMessageRequestCompletedCallback", 1);
+          bool Threw = false;
+          try
+          {
+             TestSource First(Dll);
+          }
+          catch (COLerror&)
+          {
+             Threw = true;
+          }
+          unsetenv("VQX_STANDIN_FAIL");
+          TestSource Second(Dll);
+          exit(Threw && calls("VQXsourceSetMessageRequestedCallback").size() == 2 &&
+                       calls("VQXsourceSetDisconnectedCallback").size() == 1
+                   ? 0
+                   : 1);
+       },
+       ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
