@@ -275,10 +275,17 @@ void CEEmain(int argc, const char** argv)
    catch (...)
    {
       // The library may still call back the plugin, which is about to be deleted: ask
-      // the connection to end and wait for it once more before the error goes on.
+      // the connection to end (it may have ended already) and wait for it once more
+      // before the error goes on.
       try
       {
          plugin->disconnect();
+      }
+      catch (...)
+      {
+      }
+      try
+      {
          plugin->waitForDisconnect();
       }
       catch (...)

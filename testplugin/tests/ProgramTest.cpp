@@ -503,10 +503,15 @@ TEST_F(ProgramTest, LibraryErrorsOnTheMainThread)
    EXPECT_EQ(0u, r.out.find(echo));
    EXPECT_EQ(std::string::npos, r.out.find("disconnected"));
    EXPECT_EQ("Simulated failure of VQXdestinationWaitForDisconnect\n", r.err);
-   const std::vector<std::string> ending = calls("VQXdestination");
+   // The calls on the destination object itself (the connection may have ended on its
+   // own before the request to end it).
+   std::vector<std::string> ending;
+   for (const std::string& line : transcriptLines())
+      if (line.find(" destination#1") != std::string::npos && line.compare(0, 6, "engine") != 0)
+         ending.push_back(line);
    ASSERT_LE(4u, ending.size());
    EXPECT_EQ(0u, ending[ending.size() - 4].find("VQXdestinationWaitForDisconnect destination#1 -> error"));
-   EXPECT_EQ("VQXdestinationDisconnect destination#1", ending[ending.size() - 3]);
+   EXPECT_EQ(0u, ending[ending.size() - 3].find("VQXdestinationDisconnect destination#1"));
    EXPECT_EQ("VQXdestinationWaitForDisconnect destination#1", ending[ending.size() - 2]);
    EXPECT_EQ(0u, ending.back().find("VQXdestinationRelease destination#1"));
 }
