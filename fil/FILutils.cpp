@@ -4,7 +4,10 @@
 #include "COL/COLenvironment.h"
 #include "COL/COLerror.h"
 #include "COL/COLostream.h"
+#include "COL/COLsource.h"
 #include "COL/COLstrerror.h"
+#include "fil/FILbinaryFile.h"
+#include "fil/FILdirEnumerator.h"
 #include "fil/FILfilePath.h"
 
 #include <cctype>
@@ -714,3 +717,248 @@ void FILaddIndexToFileName(COLstring& name)
 }
 
 void FILsplitPath(const COLstring&, COLstring&, COLstring&, COLstring&, COLstring&) { COL_PRE(1==0, 270); }
+
+// ---- Removing, cleaning, copying and resizing by name ------------------------------------
+
+namespace
+{
+
+// The directory text as a glob prefix: its own wildcard characters match only themselves.
+COLstring FILglobEscape(const COLstring& directory)
+{
+   COLstring Escaped;
+   const char* p = directory.c_str();
+   for (unsigned i = 0, n = directory.size(); i < n; ++i)
+   {
+      if (p[i] == '*' || p[i] == '?' || p[i] == '[' || p[i] == '\\')
+         Escaped.append('\\');
+      Escaped.append(p[i]);
+   }
+   return Escaped;
+}
+
+// The path without its trailing '/'s names the link itself, not what it points to.
+bool FILisLinkItself(const COLstring& path, COLstring& Link)
+{
+   unsigned Length = path.size();
+   while (Length > 1 && path[Length - 1] == '/')
+      --Length;
+   Link = COLstring(path, 0, Length);
+   struct stat Info;
+   return ::lstat(Link.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode);
+}
+
+bool FILnamesDirectory(const COLstring& path)
+{
+   FILfilePath Parsed;
+   Parsed.setFileName(path.c_str());
+   return Parsed.isDirectory();
+}
+
+bool FILsameFile(const char* a, const char* b)
+{
+   struct stat InfoA, InfoB;
+   return ::stat(a, &InfoA) == 0 && ::stat(b, &InfoB) == 0 && InfoA.st_dev == InfoB.st_dev &&
+          InfoA.st_ino == InfoB.st_ino;
+}
+
+} // namespace
+
+void FILremove(const COLstring& path)
+{
+   if (::remove(path.c_str()) == -1)
+   {
+      int ErrorNumber = errno;
+      FILthrowSystemError("Attempt to remove '" + path + "' failed.", ErrorNumber);
+   }
+}
+
+void FILremoveDir(const COLstring& path)
+{
+   if (::rmdir(path.c_str()) == -1)
+   {
+      int ErrorNumber = errno;
+      FILthrowSystemError("Attempt to remove directory '" + path + "' failed.", ErrorNumber);
+   }
+}
+
+void FILremoveDir(const COLstring& directory, FILdirEnumerator& entries)
+{
+   COLstring Name;
+   while (entries.getFile(Name))
+   {
+      COLstring Path(directory);
+      Path.append(Name);
+      if (entries.isDirectory() && !FILisSymbolicLink(Path))
+         FILremoveFullDir(Path);
+      else
+         FILremove(Path); // a link goes, never what it points to
+   }
+}
+
+void FILremoveFullDir(const COLstring& path)
+{
+   // A link given as the tree is removed as a link: the tree it points to is not ours.
+   COLstring Link;
+   if (FILisLinkItself(path, Link))
+   {
+      FILremove(Link);
+      return;
+   }
+   COLstring Directory(path);
+   FILaddPathSeparator(Directory);
+   const COLstring Pattern = FILglobEscape(Directory);
+   {
+      FILdirEnumerator Entries(Pattern + "*", false, true);
+      FILremoveDir(Directory, Entries);
+   }
+   {
+      FILdirEnumerator Entries(Pattern + ".*", false, true);
+      FILremoveDir(Directory, Entries);
+   }
+   FILremoveDir(path);
+}
+
+void FILcleanDir(const COLstring& directory, FILdirEnumerator& entries, COLostream& log)
+{
+   COLstring Name;
+   while (entries.getFile(Name))
+   {
+      COLstring Path(directory);
+      Path.append(Name);
+      if (entries.isDirectory() && !FILisSymbolicLink(Path))
+      {
+         FILcleanFullDir(Path, log);
+         continue;
+      }
+      try
+      {
+         FILremove(Path);
+      }
+      catch (const COLerror& Error)
+      {
+         log << "Failed to delete " << Name << " because of " << Error.Description() << newline;
+      }
+   }
+}
+
+void FILcleanFullDir(const COLstring& path, COLostream& log)
+{
+   COLstring Link;
+   const bool IsLink = FILisLinkItself(path, Link);
+   if (!IsLink)
+   {
+      COLstring Directory(path);
+      FILaddPathSeparator(Directory);
+      const COLstring Pattern = FILglobEscape(Directory);
+      {
+         FILdirEnumerator Entries(Pattern + "*", false, true);
+         FILcleanDir(Directory, Entries, log);
+      }
+      {
+         FILdirEnumerator Entries(Pattern + ".*", false, true);
+         FILcleanDir(Directory, Entries, log);
+      }
+   }
+   try
+   {
+      if (IsLink)
+         FILremove(Link);
+      else
+         FILremoveDir(path);
+   }
+   catch (const COLerror& Error)
+   {
+      log << "Unable to delete " << path << " because of " << Error.Description() << newline;
+   }
+}
+
+void FILcopy(const COLstring& source, const COLstring& destination, bool overwrite, COLsink* success,
+             COLsink* warnings)
+{
+   const bool SourceIsDirectory = FILnamesDirectory(source);
+   const bool DestinationIsDirectory = FILnamesDirectory(destination);
+   if (!SourceIsDirectory)
+   {
+      if (!DestinationIsDirectory)
+      {
+         FILcopyFile(source.c_str(), destination.c_str(), overwrite);
+         return;
+      }
+      FILmakeFullDir(destination, 0700, NULL);
+      throw COLerror("Cannot copy because source, " + source + ", is a file where destination, " + destination +
+                        ", is a directory.",
+                     COL_ERROR_PRECONDITION);
+   }
+   if (!DestinationIsDirectory)
+      throw COLerror("Cannot copy because source, " + source + ", is a directory where destination, " +
+                        destination + ", is a file.",
+                     COL_ERROR_PRECONDITION);
+   if (success == NULL || warnings == NULL)
+      throw COLerror("Copying the directory " + source + " needs a success and a warning sink.",
+                     COL_ERROR_PRECONDITION);
+
+   FILdirEnumerator Entries(FILglobEscape(source) + "*", false, true);
+   FILmakeFullDir(destination, 0700, NULL);
+   COLstring Name;
+   while (Entries.getFile(Name))
+   {
+      const COLstring From = source + Name;
+      const COLstring To = destination + Name;
+      try
+      {
+         if (Entries.isDirectory())
+            FILcopy(From + "/", To + "/", overwrite, success, warnings);
+         else
+            FILcopy(From, To, overwrite, success, warnings);
+         COLostream Log(*success);
+         Log << "File/Directory successfully copied: " << From << " -> " << To << '.' << newline << flush;
+      }
+      catch (const COLerror& Error)
+      {
+         COLostream Log(*warnings);
+         Log << "WARNING! File/Directory " << From << " could not be coppied to " << To << " because " << newline
+             << "   " << Error.Description() << newline << flush;
+      }
+   }
+}
+
+void FILcopyFile(const char* source, const char* destination, bool overwrite)
+{
+   if (FILfileExists(destination))
+   {
+      if (!overwrite)
+         throw COLerror("Destination file `" + COLstring(destination) + "' exists, but Ovewrite is unset.",
+                        COL_ERROR_PRECONDITION);
+      // Opening the destination for writing would empty the source before it is read.
+      if (FILsameFile(source, destination))
+         throw COLerror("Cannot copy '" + COLstring(source) + "' onto itself.", COL_ERROR_PRECONDITION);
+   }
+   FILbinaryFile From(FILbinaryFile::FILtypeBuffered);
+   From.open(source, FILbinaryFile::FILmodeRead);
+   FILbinaryFile To(FILbinaryFile::FILtypeBuffered);
+   To.open(destination, FILbinaryFile::FILmodeCreate);
+   From.setNext(&To);
+   From.writeAll(COLsource::COL_SOURCE_DEFAULT_CHUNK_SIZE);
+   // Closed here, not by the destructor, so that a failing close is reported.
+   To.close();
+}
+
+void FILrenameFile(const char* from, const char* to)
+{
+   if (::rename(from, to) != 0)
+   {
+      int ErrorNumber = errno;
+      FILthrowSystemError("Attempt to rename '" + COLstring(from) + "' to '" + COLstring(to) + "' failed.",
+                          ErrorNumber);
+   }
+}
+
+void FILchangeFileSize(const COLstring& path, unsigned long long size)
+{
+   if (::truncate(path.c_str(), static_cast<off_t>(size)) == -1)
+   {
+      int ErrorNumber = errno;
+      FILthrowSystemError("Attempt to truncate " + path + " failed.", ErrorNumber);
+   }
+}

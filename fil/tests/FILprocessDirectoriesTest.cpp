@@ -23,14 +23,20 @@ TEST(FILprocessDirectories, ModuleDirectory)
 // One test only sets the executable directory, so the unset state can be seen before it.
 TEST(FILprocessDirectories, ExecutableDirectoryMustBeSetFirst)
 {
+   // There is no reset: a repeated run in the same process finds the directory set.
+   static bool SetEarlierInThisProcess = false;
    COLstring Directory("untouched");
-   COLerror Error = FILcatchError([&] { FILgetExecutableFileDirectory(Directory); });
-   FIL_EXPECT_ERROR(Error, "Error: Must call FILsetExecutableFileDirectory under POSIX first", 0x80000100u);
-   EXPECT_EQ(Error.line(), 719u);
-   EXPECT_EQ(str(Error.file()), "FILutils.cpp");
-   EXPECT_EQ(str(Directory), "untouched");
-   Error = FILcatchError([&] { FILconvertLocalToAbsoluteFileName("conf/x.ini"); });
-   EXPECT_EQ(Error.line(), 719u);
+   if (!SetEarlierInThisProcess)
+   {
+      COLerror Error = FILcatchError([&] { FILgetExecutableFileDirectory(Directory); });
+      FIL_EXPECT_ERROR(Error, "Error: Must call FILsetExecutableFileDirectory under POSIX first", 0x80000100u);
+      EXPECT_EQ(Error.line(), 719u);
+      EXPECT_EQ(str(Error.file()), "FILutils.cpp");
+      EXPECT_EQ(str(Directory), "untouched");
+      Error = FILcatchError([&] { FILconvertLocalToAbsoluteFileName("conf/x.ini"); });
+      EXPECT_EQ(Error.line(), 719u);
+   }
+   SetEarlierInThisProcess = true;
 
    // The running program's own path wins over the name given.
    FILsetExecutableFileDirectory("/opt/app/bin/prog");
