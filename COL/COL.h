@@ -5,6 +5,7 @@
 #include "COL/COLattachedSink.h"
 #include "COL/COLcriticalSection.h"
 #include "COL/COLdateTime.h"
+#include "COL/COLdll.h"
 #include "COL/COLenvironment.h"
 #include "COL/COLerror.h"
 #include "COL/COLglobMatch.h"
