@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -613,4 +614,52 @@ TEST_F(ProgramTest, HandlerErrorsEndOnlyTheirEvent)
              destination.out);
    EXPECT_EQ("Simulated failure of VQXdestinationMessageReceivedEventInputsGetMessageLogId\n", destination.err);
    EXPECT_EQ("engine exit live=0", transcriptLines().back());
+}
+
+TEST_F(ProgramTest, MainThreadLibraryCallsInTheirFixedOrder)
+{
+   for (const std::string kind : {"destination", "source"})
+   {
+      const std::string k = "VQX" + kind;
+      const std::string h = " " + kind + "#1";
+      const std::vector<std::string> registrations =
+         kind == "destination"
+            ? std::vector<std::string>({k + "SetMessageReceivedCallback callback",
+                                        k + "SetResubmissionPreviewMessageReceivedCallback callback"})
+            : std::vector<std::string>(
+                 {k + "SetMessageRequestedCallback callback", k + "SetMessageRequestCompletedCallback callback"});
+      std::vector<std::string> expected = {"VQXcharacterEncodingGetCharacterEncoding -> \"UTF-8\""};
+      expected.insert(expected.end(), registrations.begin(), registrations.end());
+      const std::vector<std::string> rest = {
+         k + "SetDisconnectedCallback callback",
+         k + "Create -> " + kind + "#1",
+         k + "AddRef" + h + " -> refs=1",
+         k + "AddListener" + h + " listener",
+         k + "EnableDebugLogging" + h + " \"\"",
+         k + "Connect" + h + " \"localhost\" 6123 \"ch\"",
+         k + "WaitForDisconnect" + h,
+         k + "GetDisconnectReason" + h + " -> disconnectReason#1",
+         "VQXdisconnectReasonAddRef disconnectReason#1 -> refs=2",
+         // The description is asked twice, then the causes in the order error, plugin, engine.
+         "VQXdisconnectReasonGetDescription disconnectReason#1 -> \"bye\"",
+         "VQXdisconnectReasonGetDescription disconnectReason#1 -> \"bye\"",
+         "VQXdisconnectReasonGetDueToError disconnectReason#1 -> 0",
+         "VQXdisconnectReasonGetDueToPlugin disconnectReason#1 -> 0",
+         "VQXdisconnectReasonGetDueToOstrel disconnectReason#1 -> 1",
+         // The reason goes before the plugin that produced it.
+         "VQXdisconnectReasonRelease disconnectReason#1 -> refs=1",
+         k + "Release" + h + " -> refs=0",
+      };
+      expected.insert(expected.end(), rest.begin(), rest.end());
+
+      std::remove(transcript.c_str());
+      const Result r = run(withLibrary({}, kind), {"EVENTS=0", "DISCONNECT_TEXT=bye"});
+      EXPECT_EQ(0, r.status) << r.err;
+      EXPECT_NE(std::string::npos, r.out.find("\nOstrel disconnected: bye\n")) << r.out;
+      std::vector<std::string> mainThread;
+      for (const std::string& line : transcriptLines())
+         if (line.compare(0, 6, "engine") != 0)
+            mainThread.push_back(line);
+      EXPECT_EQ(expected, mainThread) << kind;
+   }
 }
