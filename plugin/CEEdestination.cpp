@@ -1,7 +1,6 @@
 #include "plugin/CEEdestination.h"
 
-#include "COL/COLerror.h"
-#include "plugin/CEEcallbackError.h"
+#include "plugin/CEEcomponent.h"
 #include "plugin/CEEdestinationDll.h"
 #include "plugin/CEEdestinationMessageReceivedEventInputs.h"
 #include "plugin/CEEdestinationMessageReceivedEventOutputs.h"
@@ -19,38 +18,10 @@ CEEdestination::CEEdestination(CEEvqxDll& dll) : Dll(&dll), Handle(nullptr)
       Table.setDisconnectedCallback(CEEdestinationDisconnected);
       Setup = true;
    }
-   void* NewHandle = Table.create();
-   Table.addRef(NewHandle);
-   Handle = NewHandle;
-   try
-   {
-      Table.addListener(Handle, this);
-   }
-   catch (COLerror&)
-   {
-      // The destructor will not run: give back the reference taken above.
-      try
-      {
-         Table.release(Handle);
-      }
-      catch (COLerror&)
-      {
-      }
-      throw;
-   }
+   Handle = CEEcreateComponent(Table, this);
 }
 
-// A destructor must not throw: a library error of the release is dropped.
-CEEdestination::~CEEdestination()
-{
-   try
-   {
-      Dll->destination().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
-}
+CEEdestination::~CEEdestination() { CEEreleaseComponent(Dll->destination(), Handle); }
 
 void CEEdestination::enableDebugLogging(const COLstring& file)
 {
@@ -80,57 +51,14 @@ CEEdisconnectReason CEEdestination::disconnectReason() const
    return CEEdisconnectReason(*Dll, Dll->destination().disconnectReason(Handle));
 }
 
-// An error raised by a handler is caught here, once the wrappers have released their
-// handles, and handed to the library as its error object: it must not unwind through the
-// library's frames (see CEEcallbackError).
 void* CEEdestinationMessageReceived(void* listener, void* inputsHandle, void* outputsHandle)
 {
-   if (!listener)
-      return nullptr;
-   CEEdestination* pComponent = static_cast<CEEdestination*>(listener);
-   try
-   {
-      CEEdestinationMessageReceivedEventInputs Inputs(*pComponent->Dll, inputsHandle);
-      CEEdestinationMessageReceivedEventOutputs Outputs(*pComponent->Dll, outputsHandle);
-      pComponent->onMessageReceived(Inputs, Outputs);
-   }
-   catch (...)
-   {
-      return CEEcallbackError(*pComponent->Dll);
-   }
-   return nullptr;
+   return CEEdispatchEvent(listener, inputsHandle, outputsHandle, &CEEdestination::onMessageReceived);
 }
 
 void* CEEdestinationResubmissionPreviewMessageReceived(void* listener, void* inputsHandle, void* outputsHandle)
 {
-   if (!listener)
-      return nullptr;
-   CEEdestination* pComponent = static_cast<CEEdestination*>(listener);
-   try
-   {
-      CEEdestinationMessageReceivedEventInputs Inputs(*pComponent->Dll, inputsHandle);
-      CEEdestinationMessageReceivedEventOutputs Outputs(*pComponent->Dll, outputsHandle);
-      pComponent->onResubmissionPreviewMessageReceived(Inputs, Outputs);
-   }
-   catch (...)
-   {
-      return CEEcallbackError(*pComponent->Dll);
-   }
-   return nullptr;
+   return CEEdispatchEvent(listener, inputsHandle, outputsHandle, &CEEdestination::onResubmissionPreviewMessageReceived);
 }
 
-void* CEEdestinationDisconnected(void* listener)
-{
-   if (!listener)
-      return nullptr;
-   CEEdestination* pComponent = static_cast<CEEdestination*>(listener);
-   try
-   {
-      pComponent->onDisconnected();
-   }
-   catch (...)
-   {
-      return CEEcallbackError(*pComponent->Dll);
-   }
-   return nullptr;
-}
+void* CEEdestinationDisconnected(void* listener) { return CEEdispatchDisconnected<CEEdestination>(listener); }

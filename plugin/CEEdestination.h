@@ -43,11 +43,10 @@ public:
                                                      CEEdestinationMessageReceivedEventOutputs& outputs) = 0;
    virtual void onDisconnected() {}
 
-private:
-   friend void* CEEdestinationMessageReceived(void*, void*, void*);
-   friend void* CEEdestinationResubmissionPreviewMessageReceived(void*, void*, void*);
-   friend void* CEEdestinationDisconnected(void*);
+   // The loaded library this component calls.
+   CEEvqxDll& vqxDll() const { return *Dll; }
 
+private:
    CEEvqxDll* Dll;
    void* Handle;
 };

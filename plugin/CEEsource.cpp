@@ -1,7 +1,6 @@
 #include "plugin/CEEsource.h"
 
-#include "COL/COLerror.h"
-#include "plugin/CEEcallbackError.h"
+#include "plugin/CEEcomponent.h"
 #include "plugin/CEEsourceDll.h"
 #include "plugin/CEEsourceMessageRequestCompletedEventInputs.h"
 #include "plugin/CEEsourceMessageRequestCompletedEventOutputs.h"
@@ -21,38 +20,10 @@ CEEsource::CEEsource(CEEvqxDll& dll) : Dll(&dll), Handle(nullptr)
       Table.setDisconnectedCallback(CEEsourceDisconnected);
       Setup = true;
    }
-   void* NewHandle = Table.create();
-   Table.addRef(NewHandle);
-   Handle = NewHandle;
-   try
-   {
-      Table.addListener(Handle, this);
-   }
-   catch (COLerror&)
-   {
-      // The destructor will not run: give back the reference taken above.
-      try
-      {
-         Table.release(Handle);
-      }
-      catch (COLerror&)
-      {
-      }
-      throw;
-   }
+   Handle = CEEcreateComponent(Table, this);
 }
 
-// A destructor must not throw: a library error of the release is dropped.
-CEEsource::~CEEsource()
-{
-   try
-   {
-      Dll->source().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
-}
+CEEsource::~CEEsource() { CEEreleaseComponent(Dll->source(), Handle); }
 
 void CEEsource::enableDebugLogging(const COLstring& file)
 {
@@ -82,57 +53,14 @@ CEEdisconnectReason CEEsource::disconnectReason() const
    return CEEdisconnectReason(*Dll, Dll->source().disconnectReason(Handle));
 }
 
-// An error raised by a handler is caught here, once the wrappers have released their
-// handles, and handed to the library as its error object: it must not unwind through the
-// library's frames (see CEEcallbackError).
 void* CEEsourceMessageRequested(void* listener, void* inputsHandle, void* outputsHandle)
 {
-   if (!listener)
-      return nullptr;
-   CEEsource* pComponent = static_cast<CEEsource*>(listener);
-   try
-   {
-      CEEsourceMessageRequestedEventInputs Inputs(*pComponent->Dll, inputsHandle);
-      CEEsourceMessageRequestedEventOutputs Outputs(*pComponent->Dll, outputsHandle);
-      pComponent->onMessageRequested(Inputs, Outputs);
-   }
-   catch (...)
-   {
-      return CEEcallbackError(*pComponent->Dll);
-   }
-   return nullptr;
+   return CEEdispatchEvent(listener, inputsHandle, outputsHandle, &CEEsource::onMessageRequested);
 }
 
 void* CEEsourceMessageRequestCompleted(void* listener, void* inputsHandle, void* outputsHandle)
 {
-   if (!listener)
-      return nullptr;
-   CEEsource* pComponent = static_cast<CEEsource*>(listener);
-   try
-   {
-      CEEsourceMessageRequestCompletedEventInputs Inputs(*pComponent->Dll, inputsHandle);
-      CEEsourceMessageRequestCompletedEventOutputs Outputs(*pComponent->Dll, outputsHandle);
-      pComponent->onMessageRequestCompleted(Inputs, Outputs);
-   }
-   catch (...)
-   {
-      return CEEcallbackError(*pComponent->Dll);
-   }
-   return nullptr;
+   return CEEdispatchEvent(listener, inputsHandle, outputsHandle, &CEEsource::onMessageRequestCompleted);
 }
 
-void* CEEsourceDisconnected(void* listener)
-{
-   if (!listener)
-      return nullptr;
-   CEEsource* pComponent = static_cast<CEEsource*>(listener);
-   try
-   {
-      pComponent->onDisconnected();
-   }
-   catch (...)
-   {
-      return CEEcallbackError(*pComponent->Dll);
-   }
-   return nullptr;
-}
+void* CEEsourceDisconnected(void* listener) { return CEEdispatchDisconnected<CEEsource>(listener); }

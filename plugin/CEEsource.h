@@ -45,11 +45,10 @@ public:
                                           CEEsourceMessageRequestCompletedEventOutputs& outputs) = 0;
    virtual void onDisconnected() {}
 
-private:
-   friend void* CEEsourceMessageRequested(void*, void*, void*);
-   friend void* CEEsourceMessageRequestCompleted(void*, void*, void*);
-   friend void* CEEsourceDisconnected(void*);
+   // The loaded library this component calls.
+   CEEvqxDll& vqxDll() const { return *Dll; }
 
+private:
    CEEvqxDll* Dll;
    void* Handle;
 };
