@@ -65,6 +65,33 @@ TEST_F(FILtreeTest, RemoveFullDirTakesDotFilesAndLeavesLinkTargets)
    EXPECT_FALSE(exists("d1"));
 }
 
+TEST_F(FILtreeTest, DanglingLinksInATreeAreRemovedAndReportedWhenCopied)
+{
+   makeDir("d");
+   makeDir("d/s");
+   ASSERT_EQ(::symlink(path("nowhere").c_str(), path("d/s/dangling").c_str()), 0);
+   ASSERT_EQ(::symlink("loop", path("d/loop").c_str()), 0);
+
+   // Nothing is copied for a link without target, and that is said.
+   COLstring Success, Warnings;
+   FILcopy(path("d/").c_str(), path("c/").c_str(), false, &Success, &Warnings);
+   EXPECT_NE(std::string(Warnings.c_str()).find("WARNING! File/Directory " + path("d/s/dangling")), std::string::npos)
+      << Warnings.c_str();
+
+   FILremoveFullDir(path("d").c_str());
+   EXPECT_FALSE(exists("d"));
+
+   makeDir("e");
+   ASSERT_EQ(::symlink(path("nowhere").c_str(), path("e/.dangling").c_str()), 0);
+   COLstring Log;
+   {
+      COLostream Stream(Log);
+      FILcleanFullDir(path("e").c_str(), Stream);
+   }
+   EXPECT_EQ(str(Log), "");
+   EXPECT_FALSE(exists("e"));
+}
+
 TEST_F(FILtreeTest, RemoveFullDirOfALinkRemovesOnlyTheLink)
 {
    makeDir("target");
