@@ -88,8 +88,10 @@ bool FILdirEnumerator::getFile(COLstring& name)
       if (std::strcmp(Name, ".") == 0 || std::strcmp(Name, "..") == 0)
          continue;
       struct stat Info;
-      if (::stat(Path, &Info) != 0)
-         continue; // gone since the list was taken
+      // A link whose target is missing is still an entry (the tree functions must be able
+      // to remove it); only a path that is gone since the list was taken is passed over.
+      if (::stat(Path, &Info) != 0 && (::lstat(Path, &Info) != 0 || !S_ISLNK(Info.st_mode)))
+         continue;
       if (Member.DirectoriesOnly && !S_ISDIR(Info.st_mode))
          continue;
       Member.FileInfo = Info;

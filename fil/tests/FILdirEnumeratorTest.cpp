@@ -70,8 +70,12 @@ TEST_F(FILdirEnumeratorTest, DirectoriesOnlyFollowsLinks)
    ASSERT_EQ(::symlink(path("file").c_str(), path("linkToFile").c_str()), 0);
    ASSERT_EQ(::symlink(path("nowhere").c_str(), path("dangling").c_str()), 0);
    EXPECT_EQ(names("*", true), (Names{ "dir", "linkToDir" }));
-   // A dangling link cannot be examined and is passed over.
-   EXPECT_EQ(names("*"), (Names{ "dir", "file", "linkToDir", "linkToFile" }));
+   // A dangling link is listed as the link itself, never as a directory.
+   EXPECT_EQ(names("*"), (Names{ "dangling", "dir", "file", "linkToDir", "linkToFile" }));
+   FILdirEnumerator Dangling(path("dangling").c_str(), false, true);
+   COLstring Name;
+   ASSERT_TRUE(Dangling.getFile(Name));
+   EXPECT_FALSE(Dangling.isDirectory());
 }
 
 TEST_F(FILdirEnumeratorTest, EntriesGoneSinceTheSnapshotArePassedOver)

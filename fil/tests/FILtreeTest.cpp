@@ -5,12 +5,49 @@
 #include "fil/tests/FILtestSupport.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <string>
+#include <sys/ioctl.h>
 
 namespace
 {
 
 std::string str(const COLstring& s) { return std::string(s.c_str(), s.size()); }
+
+// Makes a file unremovable, even for root, for the life of the object. Permission bits
+// would not do, as the tests run as root.
+class FILimmutableFile
+{
+public:
+   explicit FILimmutableFile(const std::string& Path) : Path(Path) { Done = setFlag(true); }
+   ~FILimmutableFile()
+   {
+      if (Done)
+         setFlag(false);
+   }
+   bool done() const { return Done; }
+
+private:
+   bool setFlag(bool On) const
+   {
+      int Descriptor = ::open(Path.c_str(), O_RDONLY);
+      if (Descriptor == -1)
+         return false;
+      int Flags = 0;
+      bool Result = ::ioctl(Descriptor, FS_IOC_GETFLAGS, &Flags) == 0;
+      if (Result)
+      {
+         Flags = On ? (Flags | FS_IMMUTABLE_FL) : (Flags & ~FS_IMMUTABLE_FL);
+         Result = ::ioctl(Descriptor, FS_IOC_SETFLAGS, &Flags) == 0;
+      }
+      ::close(Descriptor);
+      return Result;
+   }
+
+   std::string Path;
+   bool Done = false;
+};
 
 class FILtreeTest : public FILscratchTest
 {
@@ -63,6 +100,33 @@ TEST_F(FILtreeTest, RemoveFullDirTakesDotFilesAndLeavesLinkTargets)
    makeSampleTree();
    FILremoveFullDir(path("d1/").c_str());
    EXPECT_FALSE(exists("d1"));
+}
+
+TEST_F(FILtreeTest, DanglingLinksInATreeAreRemovedAndReportedWhenCopied)
+{
+   makeDir("d");
+   makeDir("d/s");
+   ASSERT_EQ(::symlink(path("nowhere").c_str(), path("d/s/dangling").c_str()), 0);
+   ASSERT_EQ(::symlink("loop", path("d/loop").c_str()), 0);
+
+   // Nothing is copied for a link without target, and that is said.
+   COLstring Success, Warnings;
+   FILcopy(path("d/").c_str(), path("c/").c_str(), false, &Success, &Warnings);
+   EXPECT_NE(std::string(Warnings.c_str()).find("WARNING! File/Directory " + path("d/s/dangling")), std::string::npos)
+      << Warnings.c_str();
+
+   FILremoveFullDir(path("d").c_str());
+   EXPECT_FALSE(exists("d"));
+
+   makeDir("e");
+   ASSERT_EQ(::symlink(path("nowhere").c_str(), path("e/.dangling").c_str()), 0);
+   COLstring Log;
+   {
+      COLostream Stream(Log);
+      FILcleanFullDir(path("e").c_str(), Stream);
+   }
+   EXPECT_EQ(str(Log), "");
+   EXPECT_FALSE(exists("e"));
 }
 
 TEST_F(FILtreeTest, RemoveFullDirOfALinkRemovesOnlyTheLink)
@@ -133,6 +197,46 @@ TEST_F(FILtreeTest, CleanLogsWhatCannotBeRemovedAndGoesOn)
    }
    EXPECT_EQ(str(Log), "Unable to delete " + File + " because of " +
                           FILsystemText("Attempt to remove directory '" + File + "' failed.", ENOTDIR) + "\n");
+}
+
+TEST_F(FILtreeTest, AnUnremovableFileStopsRemovalAndIsLoggedByCleaning)
+{
+   makeDir("r");
+   writeFile("r/a", "");
+   writeFile("r/m", "");
+   writeFile("r/z", "");
+   makeDir("t");
+   makeDir("t/s");
+   writeFile("t/a", "");
+   writeFile("t/s/u", "");
+   writeFile("t/s/v", "");
+   writeFile("t/z", "");
+   FILimmutableFile Stuck(path("r/m"));
+   FILimmutableFile StuckInside(path("t/s/u"));
+   if (!Stuck.done() || !StuckInside.done())
+      GTEST_SKIP() << "files cannot be made immutable here";
+
+   const std::string Blocked = path("r/m");
+   COLerror Error = FILcatchError([&] { FILremoveFullDir(path("r").c_str()); });
+   FIL_EXPECT_ERROR(Error, FILsystemText("Attempt to remove '" + Blocked + "' failed.", EPERM), EPERM);
+   EXPECT_FALSE(exists("r/a"));
+   EXPECT_TRUE(exists("r/z")) << "entries after the failure are left";
+
+   COLstring Log;
+   {
+      COLostream Stream(Log);
+      FILcleanFullDir(path("t").c_str(), Stream);
+   }
+   const std::string Sub = path("t/s"), Top = path("t");
+   EXPECT_EQ(str(Log), "Failed to delete u because of " +
+                          FILsystemText("Attempt to remove '" + Sub + "/u' failed.", EPERM) + "\nUnable to delete " +
+                          Sub + " because of " +
+                          FILsystemText("Attempt to remove directory '" + Sub + "' failed.", ENOTEMPTY) +
+                          "\nUnable to delete " + Top + " because of " +
+                          FILsystemText("Attempt to remove directory '" + Top + "' failed.", ENOTEMPTY) + "\n");
+   EXPECT_FALSE(exists("t/a"));
+   EXPECT_FALSE(exists("t/s/v"));
+   EXPECT_FALSE(exists("t/z"));
 }
 
 TEST_F(FILtreeTest, CopyTreeLogsInPostOrderAndSkipsDotNames)
