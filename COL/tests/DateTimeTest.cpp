@@ -452,6 +452,7 @@ TEST(DateTimeDeathTest, CurrentTimeWhileTheProcessExits)
 {
    // The handler is registered before the cache exists, so it runs after the cache's
    // statics would have been destroyed.
+   LocalZone Zone("UTC0");
    EXPECT_EXIT(
       {
          std::atexit(printCurrentYear);

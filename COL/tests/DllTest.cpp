@@ -66,6 +66,10 @@ TEST(DllTest, MissingFileReportsNameAndLoaderText)
    const std::string Got = description(Error);
    ASSERT_GT(Got.size(), Expected.size()) << "the loader's text follows the line feed";
    EXPECT_EQ(Got.substr(0, Expected.size()), Expected);
+   // The rest is the loader's own explanation, word for word.
+   dlerror();
+   ASSERT_EQ(dlopen(Missing.c_str(), RTLD_LAZY), nullptr);
+   EXPECT_EQ(Got.substr(Expected.size()), dlerror());
    EXPECT_EQ(Error.code(), 0x80000500u);
    EXPECT_EQ(Error.line(), 0u);
    EXPECT_FALSE(Dll.loaded());
@@ -94,7 +98,12 @@ TEST(DllTest, SymbolLookup)
    const std::string Got = description(Error);
    ASSERT_GT(Got.size(), Expected.size());
    EXPECT_EQ(Got.substr(0, Expected.size()), Expected);
-   EXPECT_NE(Got.find("COLdllNoSuchSymbol", Expected.size()), std::string::npos);
+   dlerror();
+   void* Own = dlopen(LibraryA, RTLD_LAZY);
+   ASSERT_NE(Own, nullptr);
+   EXPECT_EQ(dlsym(Own, "COLdllNoSuchSymbol"), nullptr);
+   EXPECT_EQ(Got.substr(Expected.size()), dlerror());
+   dlclose(Own);
    EXPECT_EQ(Error.code(), 0x80000500u);
    EXPECT_TRUE(Dll.loaded()) << "a failed lookup leaves the library held";
 }
