@@ -6,6 +6,7 @@
 
 #include "COL/COLerror.h"
 #include "plugin/CEEcallbackError.h"
+#include "plugin/CEEhandle.h"
 
 class CEEvqxDll;
 
@@ -32,18 +33,6 @@ template <class Table> void* CEEcreateComponent(const Table& table, void* Listen
       throw;
    }
    return Handle;
-}
-
-// Gives back the component's reference; for destructors, so a library error is dropped.
-template <class Table> void CEEreleaseComponent(const Table& table, void* Handle)
-{
-   try
-   {
-      table.release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
 }
 
 // Runs one event handler of the component behind Listener with wrappers of the event's

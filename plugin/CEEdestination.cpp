@@ -21,7 +21,7 @@ CEEdestination::CEEdestination(CEEvqxDll& dll) : Dll(&dll), Handle(nullptr)
    Handle = CEEcreateComponent(Table, this);
 }
 
-CEEdestination::~CEEdestination() { CEEreleaseComponent(Dll->destination(), Handle); }
+CEEdestination::~CEEdestination() { CEEreleaseHandle(Dll->destination(), Handle); }
 
 void CEEdestination::enableDebugLogging(const COLstring& file)
 {

@@ -1,7 +1,7 @@
 #include "plugin/CEEdestinationMessageReceivedEventInputs.h"
 
-#include "COL/COLerror.h"
 #include "plugin/CEEdestinationMessageReceivedEventInputsDll.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEvqxDll.h"
 
 CEEdestinationMessageReceivedEventInputs::CEEdestinationMessageReceivedEventInputs(CEEvqxDll& dll, void* handle)
@@ -11,18 +11,10 @@ CEEdestinationMessageReceivedEventInputs::CEEdestinationMessageReceivedEventInpu
    Handle = handle;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEdestinationMessageReceivedEventInputs::~CEEdestinationMessageReceivedEventInputs()
 {
-   if (!Handle)
-      return;
-   try
-   {
-      Dll->destinationMessageReceivedEventInputs().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   if (Handle)
+      CEEreleaseHandle(Dll->destinationMessageReceivedEventInputs(), Handle);
 }
 
 const char* CEEdestinationMessageReceivedEventInputs::message() const

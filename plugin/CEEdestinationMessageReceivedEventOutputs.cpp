@@ -1,7 +1,7 @@
 #include "plugin/CEEdestinationMessageReceivedEventOutputs.h"
 
-#include "COL/COLerror.h"
 #include "plugin/CEEdestinationMessageReceivedEventOutputsDll.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEvqxDll.h"
 
 CEEdestinationMessageReceivedEventOutputs::CEEdestinationMessageReceivedEventOutputs(CEEvqxDll& dll, void* handle)
@@ -11,18 +11,10 @@ CEEdestinationMessageReceivedEventOutputs::CEEdestinationMessageReceivedEventOut
    Handle = handle;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEdestinationMessageReceivedEventOutputs::~CEEdestinationMessageReceivedEventOutputs()
 {
-   if (!Handle)
-      return;
-   try
-   {
-      Dll->destinationMessageReceivedEventOutputs().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   if (Handle)
+      CEEreleaseHandle(Dll->destinationMessageReceivedEventOutputs(), Handle);
 }
 
 bool CEEdestinationMessageReceivedEventOutputs::messageProcessedFlag() const

@@ -1,9 +1,9 @@
 #include "plugin/CEEdisconnectReason.h"
 
 #include "COL/COLassert.h"
-#include "COL/COLerror.h"
 #include "COL/COLostream.h"
 #include "plugin/CEEdisconnectReasonDll.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEvqxDll.h"
 
 CEEdisconnectReason::CEEdisconnectReason() : Dll(nullptr), Handle(nullptr) {}
@@ -49,19 +49,12 @@ CEEdisconnectReason& CEEdisconnectReason::operator=(const CEEdisconnectReason& O
    return *this;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEdisconnectReason::~CEEdisconnectReason()
 {
    if (!Handle)
       return;
    COL_ASSERT(Dll, 93);
-   try
-   {
-      Dll->disconnectReason().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   CEEreleaseHandle(Dll->disconnectReason(), Handle);
 }
 
 bool CEEdisconnectReason::dueToError() const

@@ -23,7 +23,7 @@ CEEsource::CEEsource(CEEvqxDll& dll) : Dll(&dll), Handle(nullptr)
    Handle = CEEcreateComponent(Table, this);
 }
 
-CEEsource::~CEEsource() { CEEreleaseComponent(Dll->source(), Handle); }
+CEEsource::~CEEsource() { CEEreleaseHandle(Dll->source(), Handle); }
 
 void CEEsource::enableDebugLogging(const COLstring& file)
 {

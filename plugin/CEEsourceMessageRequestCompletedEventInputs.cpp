@@ -1,6 +1,6 @@
 #include "plugin/CEEsourceMessageRequestCompletedEventInputs.h"
 
-#include "COL/COLerror.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEsourceMessageRequestCompletedEventInputsDll.h"
 #include "plugin/CEEvqxDll.h"
 
@@ -12,18 +12,10 @@ CEEsourceMessageRequestCompletedEventInputs::CEEsourceMessageRequestCompletedEve
    Handle = handle;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEsourceMessageRequestCompletedEventInputs::~CEEsourceMessageRequestCompletedEventInputs()
 {
-   if (!Handle)
-      return;
-   try
-   {
-      Dll->sourceMessageRequestCompletedInputs().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   if (Handle)
+      CEEreleaseHandle(Dll->sourceMessageRequestCompletedInputs(), Handle);
 }
 
 const char* CEEsourceMessageRequestCompletedEventInputs::pluginMessageId() const

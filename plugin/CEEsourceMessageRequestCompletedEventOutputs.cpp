@@ -1,6 +1,6 @@
 #include "plugin/CEEsourceMessageRequestCompletedEventOutputs.h"
 
-#include "COL/COLerror.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEsourceMessageRequestCompletedEventOutputsDll.h"
 #include "plugin/CEEvqxDll.h"
 
@@ -12,16 +12,8 @@ CEEsourceMessageRequestCompletedEventOutputs::CEEsourceMessageRequestCompletedEv
    Handle = handle;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEsourceMessageRequestCompletedEventOutputs::~CEEsourceMessageRequestCompletedEventOutputs()
 {
-   if (!Handle)
-      return;
-   try
-   {
-      Dll->sourceMessageRequestCompletedOutputs().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   if (Handle)
+      CEEreleaseHandle(Dll->sourceMessageRequestCompletedOutputs(), Handle);
 }

@@ -1,6 +1,6 @@
 #include "plugin/CEEsourceMessageRequestedEventInputs.h"
 
-#include "COL/COLerror.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEsourceMessageRequestedEventInputsDll.h"
 #include "plugin/CEEvqxDll.h"
 
@@ -11,16 +11,8 @@ CEEsourceMessageRequestedEventInputs::CEEsourceMessageRequestedEventInputs(CEEvq
    Handle = handle;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEsourceMessageRequestedEventInputs::~CEEsourceMessageRequestedEventInputs()
 {
-   if (!Handle)
-      return;
-   try
-   {
-      Dll->sourceMessageRequestedEventInputs().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   if (Handle)
+      CEEreleaseHandle(Dll->sourceMessageRequestedEventInputs(), Handle);
 }

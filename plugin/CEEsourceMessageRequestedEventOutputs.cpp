@@ -1,6 +1,6 @@
 #include "plugin/CEEsourceMessageRequestedEventOutputs.h"
 
-#include "COL/COLerror.h"
+#include "plugin/CEEhandle.h"
 #include "plugin/CEEsourceMessageRequestedEventOutputsDll.h"
 #include "plugin/CEEvqxDll.h"
 
@@ -11,18 +11,10 @@ CEEsourceMessageRequestedEventOutputs::CEEsourceMessageRequestedEventOutputs(CEE
    Handle = handle;
 }
 
-// A destructor must not throw: a library error of the release is dropped.
 CEEsourceMessageRequestedEventOutputs::~CEEsourceMessageRequestedEventOutputs()
 {
-   if (!Handle)
-      return;
-   try
-   {
-      Dll->sourceMessageRequestedEventOutputs().release(Handle);
-   }
-   catch (COLerror&)
-   {
-   }
+   if (Handle)
+      CEEreleaseHandle(Dll->sourceMessageRequestedEventOutputs(), Handle);
 }
 
 const char* CEEsourceMessageRequestedEventOutputs::outboundMessage() const
