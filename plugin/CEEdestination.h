@@ -1,10 +1,10 @@
 #ifndef PLUGIN_CEEDESTINATION_H
 #define PLUGIN_CEEDESTINATION_H
 
-#include "plugin/CEEplugin.h"
+#include "plugin/CEEdestinationDll.h"
+#include "plugin/CEEpluginComponent.h"
 #include "plugin/CEEvqx.h"
 
-class CEEvqxDll;
 class CEEdestinationMessageReceivedEventInputs;
 class CEEdestinationMessageReceivedEventOutputs;
 
@@ -20,35 +20,16 @@ extern "C"
 // The plugin component of a destination: it receives messages from the engine. Derive from it and override the
 // handlers; they run on the library's thread. Destroy it only once the connection has ended:
 // the library keeps calling back the listener until then.
-class CEEdestination : public CEEplugin
+class CEEdestination : public CEEpluginComponent<CEEdestinationDll, &CEEvqxDll::destination>
 {
 public:
    explicit CEEdestination(CEEvqxDll& dll);
-   ~CEEdestination() override;
-   CEEdestination(const CEEdestination&) = delete;
-   CEEdestination& operator=(const CEEdestination&) = delete;
-
-   void enableDebugLogging(const COLstring& file) override;
-   unsigned connectTimeout(unsigned) const override;
-   void setConnectTimeout(unsigned timeout) override;
-   void connect(const COLstring& host, unsigned short port, const COLstring& channel) override;
-   void disconnect() override;
-   void waitForDisconnect() const override;
-   bool waitForDisconnectWithTimeout(unsigned timeout) const override;
-   CEEdisconnectReason disconnectReason() const override;
 
    virtual void onMessageReceived(CEEdestinationMessageReceivedEventInputs& inputs,
                                   CEEdestinationMessageReceivedEventOutputs& outputs) = 0;
    virtual void onResubmissionPreviewMessageReceived(CEEdestinationMessageReceivedEventInputs& inputs,
                                                      CEEdestinationMessageReceivedEventOutputs& outputs) = 0;
    virtual void onDisconnected() {}
-
-   // The loaded library this component calls.
-   CEEvqxDll& vqxDll() const { return *Dll; }
-
-private:
-   CEEvqxDll* Dll;
-   void* Handle;
 };
 
 #endif
