@@ -34,9 +34,12 @@ const unsigned long long MaxFileSize = 0x7FFFFFFE;
                   static_cast<unsigned>(error));
 }
 
-// Refuses, before anything is opened, what cannot be read whole into a string: a directory
-// or other file that is not a regular file (a pipe would block the open, a directory has
-// no bytes), and a file too large for a string.
+// Refuses, before anything is opened, what the reading below would mishandle: a directory
+// (it opens, but has no bytes), a FIFO or a socket (a FIFO's open blocks until a writer
+// comes, a socket's fails with an unclear text) and a regular file too large for a string.
+// Every other file, devices included, is opened and measured by seeking like a regular
+// one: /dev/null is the usual empty side of a comparison, and a device that cannot be
+// measured, such as a terminal, fails with the binary file's own text.
 void checkReadable(const COLstring& fileName)
 {
    struct stat info;
@@ -44,9 +47,9 @@ void checkReadable(const COLstring& fileName)
       return; // the open reports it
    if (S_ISDIR(info.st_mode))
       refuseOpen(fileName, EISDIR);
-   if (!S_ISREG(info.st_mode))
+   if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
       refuseOpen(fileName, ESPIPE);
-   if (static_cast<unsigned long long>(info.st_size) > MaxFileSize)
+   if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MaxFileSize)
       refuseOpen(fileName, EOVERFLOW);
 }
 } // namespace

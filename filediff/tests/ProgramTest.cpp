@@ -5,12 +5,15 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -241,36 +244,81 @@ TEST_F(FilediffProgram, CommandLine)
    }
 }
 
-// Inputs that cannot be read whole are refused before anything is read.
-TEST_F(FilediffProgram, InputsThatAreNoReadableTextFile)
+// A directory, a FIFO, a socket and a file too large for a string are refused before
+// anything is read; a device is opened and measured like a file.
+TEST_F(FilediffProgram, InputsOtherThanSmallRegularFiles)
 {
    write("a", "x\n");
    std::filesystem::create_directory(path("dir"));
    ASSERT_EQ(0, ::mkfifo(path("fifo").c_str(), 0600));
+   const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+   ASSERT_GE(sock, 0);
+   struct sockaddr_un address = {};
+   address.sun_family = AF_UNIX;
+   ASSERT_LT(path("sock").size(), sizeof(address.sun_path));
+   std::strcpy(address.sun_path, path("sock").c_str());
+   ASSERT_EQ(0, ::bind(sock, reinterpret_cast<const struct sockaddr*>(&address), sizeof(address)));
+   ::close(sock); // the socket file stays
+   // A terminal opens, but cannot be measured by seeking.
+   const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+   ASSERT_GE(terminal, 0);
+   ASSERT_EQ(0, ::grantpt(terminal));
+   ASSERT_EQ(0, ::unlockpt(terminal));
+   const std::string tty = ::ptsname(terminal);
    // Sparse: one byte past the largest file that a string can hold.
    const int big = ::open(path("big").c_str(), O_WRONLY | O_CREAT, 0600);
    ASSERT_GE(big, 0);
    ASSERT_EQ(0, ::ftruncate(big, 0x7FFFFFFF));
    ::close(big);
+   const std::string added =
+      "<table class='diffTable' id='sideBySide' border='0' cellpadding='0' cellspacing='0' width='100%'>\n"
+      "<tr id='diff_header_row'></tr><tr><td class='ln'> </td><td class='di'> </td>"
+      "<td class='ln'>1</td><td class='in'>x</td></tr></table>\n"
+      "<table class='diffTable' id='condensed' border='0' cellpadding='0' cellspacing='0' width='80%'>"
+      "<tr id='diff_header_row'></tr><tr><td class='ln'> </td><td class='ln'>1</td><td class='in'>x</td></tr>\n"
+      "</table>\n"
+      "<table class='legendTable'><tr><td class='in'>Lines added: 1</td><td class='de'>Lines deleted: 0</td>"
+      "<td class='ch'>Lines changed: 0</td></tr></table><span id='toggleButton'/>\n";
+   const std::string deleted =
+      "<table class='diffTable' id='sideBySide' border='0' cellpadding='0' cellspacing='0' width='100%'>\n"
+      "<tr id='diff_header_row'></tr><tr><td class='ln'>1</td><td class='de'>x</td>"
+      "<td class='ln'> </td><td class='di'> </td></tr></table>\n"
+      "<table class='diffTable' id='condensed' border='0' cellpadding='0' cellspacing='0' width='80%'>"
+      "<tr id='diff_header_row'></tr><tr><td class='ln'>1</td><td class='ln'> </td><td class='de'>x</td></tr>\n"
+      "</table>\n"
+      "<table class='legendTable'><tr><td class='in'>Lines added: 0</td><td class='de'>Lines deleted: 1</td>"
+      "<td class='ch'>Lines changed: 0</td></tr></table><span id='toggleButton'/>\n";
    struct Case
    {
       std::vector<std::string> args;
+      std::string out;
       std::string err;
+      int status;
    };
    const Case cases[] = {
-      {{"dir", "a"}, "Open file 'dir' failed. Is a directory.\n"},
-      {{"a", "dir"}, "Open file 'dir' failed. Is a directory.\n"},
-      {{"fifo", "a"}, "Open file 'fifo' failed. Illegal seek.\n"},
-      {{"big", "a"}, "Open file 'big' failed. Value too large for defined data type.\n"},
-      {{"a", "big"}, "Open file 'big' failed. Value too large for defined data type.\n"},
+      {{"dir", "a"}, "", "Open file 'dir' failed. Is a directory.\n", 1},
+      {{"a", "dir"}, "", "Open file 'dir' failed. Is a directory.\n", 1},
+      {{"fifo", "a"}, "", "Open file 'fifo' failed. Illegal seek.\n", 1},
+      {{"sock", "a"}, "", "Open file 'sock' failed. Illegal seek.\n", 1},
+      {{"big", "a"}, "", "Open file 'big' failed. Value too large for defined data type.\n", 1},
+      {{"a", "big"}, "", "Open file 'big' failed. Value too large for defined data type.\n", 1},
+      // /dev/null is the empty side: the whole other file is added or deleted.
+      {{"/dev/null", "a"}, added, "", 0},
+      {{"a", "/dev/null"}, deleted, "", 0},
+      {{"/dev/null", "/dev/null"}, "There are no differences.", "", 0},
+      // Any device is measured by seeking to its end, not known by its name.
+      {{"/dev/zero", "/dev/null"}, "There are no differences.", "", 0},
+      {{tty, "a"}, "", "ftell failed on '" + tty + "'. Illegal seek.\n", 1},
    };
    for (const Case& c : cases)
    {
       const Result result = run(c.args);
-      EXPECT_EQ("", result.out) << c.args[0];
-      EXPECT_EQ(c.err, result.err) << c.args[0];
-      EXPECT_EQ(1, result.status) << c.args[0];
+      const std::string line = c.args[0] + " " + c.args[1];
+      EXPECT_EQ(c.out, result.out) << line;
+      EXPECT_EQ(c.err, result.err) << line;
+      EXPECT_EQ(c.status, result.status) << line;
    }
+   ::close(terminal);
 }
 
 TEST_F(FilediffProgram, LostOutputIsAFailure)
