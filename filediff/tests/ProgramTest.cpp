@@ -174,7 +174,7 @@ TEST_F(FilediffProgram, EqualTextsAndBinaryVerdicts)
       std::string data2;
       std::string out;
    };
-   const Case cases[] = {
+   std::vector<Case> cases = {
       {"a\nb\n", "a\nb\n", "There are no differences."},
       {"", "", "There are no differences."},
       {"a\n", "a", "There are no differences."},
@@ -190,12 +190,30 @@ TEST_F(FilediffProgram, EqualTextsAndBinaryVerdicts)
       // Tab, vertical tab, form feed and carriage return are text.
       {"\t\v\f\r\n", "\t\v\f\r\n", "There are no differences."},
    };
+   // The bytes at the edges of the text ranges, each checked three ways: inside an eight-byte
+   // word of printable bytes, inside a word that a tab sends to the byte-by-byte check, and in
+   // the tail after the last word.
+   const struct
+   {
+      char byte;
+      bool text;
+   } edges[] = {{8, false}, {14, false}, {31, false}, {32, true}, {126, true}, {127, false}};
+   for (const auto& edge : edges)
+      for (const std::size_t at : {10, 19, 25})
+      {
+         std::string data(27, 'x');
+         data[17] = '\t';
+         data[at] = edge.byte;
+         data += '\n';
+         cases.push_back({data, data, edge.text ? "There are no differences." : Same});
+      }
    for (const Case& c : cases)
    {
       write("1", c.data1);
       write("2", c.data2);
       const Result result = run({"1", "2"});
-      EXPECT_EQ(c.out, result.out) << c.data1 << " | " << c.data2;
+      EXPECT_EQ(c.out, result.out) << ::testing::PrintToString(c.data1) << " | "
+                                   << ::testing::PrintToString(c.data2);
       EXPECT_EQ("", result.err);
       EXPECT_EQ(0, result.status);
    }

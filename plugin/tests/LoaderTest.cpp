@@ -154,23 +154,51 @@ TEST_F(LoaderTest, CheckCallDescribesThenDestroysOnceAndThrows)
    EXPECT_EQ(Lines[2].find("error"), std::string::npos) << Lines[2];
 }
 
+// Every wrapper of the table fails its own condition check, each on its own line.
 TEST_F(LoaderTest, RefusedExceptionCallIsAFailedCondition)
 {
+   struct Case
+   {
+      const char* function;
+      void (*call)(const CEEexceptionDll&, void*);
+      unsigned line;
+   };
+   const Case Cases[] = {
+      {"VQXexceptionCreate", [](const CEEexceptionDll& X, void*) { X.create(nullptr); }, 72},
+      {"VQXexceptionCreateWithDescription",
+       [](const CEEexceptionDll& X, void*) { X.createWithDescription(nullptr, "new"); }, 80},
+      {"VQXexceptionCopy", [](const CEEexceptionDll& X, void* H) { X.copy(nullptr, H); }, 88},
+      {"VQXexceptionDestroy", [](const CEEexceptionDll& X, void* H) { X.destroy(H); }, 95},
+      {"VQXexceptionAddRef", [](const CEEexceptionDll& X, void* H) { X.addRef(H); }, 101},
+      {"VQXexceptionRelease", [](const CEEexceptionDll& X, void* H) { X.release(H); }, 107},
+      {"VQXexceptionGetDescription", [](const CEEexceptionDll& X, void* H) { X.description(H); }, 114},
+      {"VQXexceptionSetDescription", [](const CEEexceptionDll& X, void* H) { X.setDescription(H, "new"); }, 121},
+      {"VQXexceptionGetStubHandle", [](const CEEexceptionDll& X, void* H) { X.stubHandle(H); }, 128},
+   };
    CEEvqxDll Dll;
    Dll.loadVqxDll(CEE_STANDIN_LIBRARY);
-   int NotAnError = 0;
-   try
+   const CEEexceptionDll& Exception = Dll.exception();
+   // A valid handle, so that only the scripted failure refuses the call.
+   void* Handle = Exception.createWithDescription(nullptr, "kept");
+   for (const Case& C : Cases)
    {
-      Dll.exception().destroy(&NotAnError);
-      ADD_FAILURE() << "no throw";
+      SCOPED_TRACE(C.function);
+      setenv("VQX_STANDIN_FAIL", C.function, 1);
+      try
+      {
+         C.call(Exception, Handle);
+         ADD_FAILURE() << "no throw";
+      }
+      catch (COLerror& e)
+      {
+         EXPECT_STREQ(e.Description(), "Failed precondition: pResult == 0");
+         EXPECT_EQ(e.line(), C.line);
+         EXPECT_STREQ(e.file().c_str(), "CEEexceptionDll.cpp");
+         EXPECT_EQ(e.code(), 0x80000100u);
+      }
    }
-   catch (COLerror& e)
-   {
-      EXPECT_STREQ(e.Description(), "Failed precondition: pResult == 0");
-      EXPECT_EQ(e.line(), 95u);
-      EXPECT_STREQ(e.file().c_str(), "CEEexceptionDll.cpp");
-      EXPECT_EQ(e.code(), 0x80000100u);
-   }
+   unsetenv("VQX_STANDIN_FAIL");
+   Exception.destroy(Handle);
 }
 
 TEST_F(LoaderTest, LibraryErrorsBecomeErrorsWithTheLibraryText)

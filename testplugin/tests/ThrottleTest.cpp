@@ -78,7 +78,14 @@ TEST(Throttle, RandomDelays)
    controller.delayMessageReceived();
    EXPECT_EQ(expected, std::rand());
 
-   // The random bound: 32767 ms or more cannot be drawn.
+   // The random bound: 32766 ms draws a number below 32766 (seed 23311 makes glibc's first
+   // draw 0, so nothing sleeps); 32767 ms or more cannot be drawn.
+   CEUthrottleConfig longest;
+   longest.setRandomizeDelays(true);
+   longest.setMessageReceivedDelay(32766);
+   CEUthrottleController atBound(longest);
+   std::srand(23311);
+   EXPECT_NO_THROW(atBound.delayMessageReceived());
    CEUthrottleConfig tooLong;
    tooLong.setRandomizeDelays(true);
    tooLong.setMessageReceivedDelay(32767);
