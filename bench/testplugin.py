@@ -12,6 +12,7 @@ import statistics
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from benchlib import machine_line, median_spread, run_child
 
 HERE = os.path.dirname(os.path.abspath(__file__))
