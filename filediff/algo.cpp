@@ -13,6 +13,8 @@
 #include "COL/COLassert.h"
 #include "COL/COLerror.h"
 #include "COL/COLstrerror.h"
+#include "filediff/DiffSearch.h"
+#include "filediff/DiffThreads.h"
 
 // ---------------------------------------------------------------------------------------
 // Line comparison
@@ -32,239 +34,12 @@ inline bool isCollapseSpace(unsigned char c)
    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Everything one comparison shares across the levels of its recursion, as raw pointers:
-// the bounds are those of the sequences and of the search vectors, fixed for the whole
-// comparison. Code is int for line codes and signed char for characters.
-template <class Code>
-struct Search
-{
-   const Code* a;
-   const Code* b;
-   bool* changedA;
-   bool* changedB;
-   int lengthA;
-   int lengthB;
-   int* forward;
-   int* reverse;
-   // One slot per code value (code - minCode), for the test whether two sub-ranges have
-   // any code in common; a slot holds the id of the last test that saw the code.
-   unsigned* stamp;
-   int countOfStamp;
-   int minCode;
-   unsigned* pStampId;
-};
-
-template <class Code>
-Diff::Position middleSnake(const Search<Code>& s, int lowerA, int upperA, int lowerB, int upperB)
-{
-   const Code* a = s.a;
-   const Code* b = s.b;
-   const int max = s.lengthA + s.lengthB + 1;
-   const int downK = lowerA - lowerB;
-   const int upK = upperA - upperB;
-   const int downOffset = max - downK;
-   const int upOffset = max - upK;
-   const bool odd = (((upperA - lowerA) - (upperB - lowerB)) & 1) != 0;
-   const int maxD = ((upperA - lowerA) + (upperB - lowerB)) / 2 + 1;
-   // Indexed by diagonal k; every index used stays within max - maxD - 1 .. max + maxD + 1.
-   int* fv = s.forward + downOffset;
-   int* rv = s.reverse + upOffset;
-
-   fv[downK + 1] = lowerA;
-   rv[upK - 1] = upperA;
-
-   // The loops below are the two passes of each round with their first and last diagonal
-   // taken out, so the inner steps need no test of the diagonal's place: each step reads
-   // the neighbour it shares with the step before only once, and a snake is looked for
-   // only when its first codes are equal.
-   for (int D = 0; D <= maxD; ++D)
-   {
-      // Forward pass over k = downK - D, ..., downK + D.
-      {
-         const int kFirst = downK - D;
-         const int kLast = downK + D;
-         // The reverse values overlap the forward ones only for upK - D < k < upK + D.
-         const int overlapLow = odd ? upK - D + 1 : INT_MAX;
-         const int overlapHigh = upK + D - 1;
-         int above = fv[kFirst + 1];
-         for (int k = kFirst; k <= kLast; k += 2)
-         {
-            int x;
-            if (k == kFirst)
-            {
-               x = above;
-            }
-            else
-            {
-               x = above + 1;
-               if (k < kLast)
-               {
-                  above = fv[k + 1];
-                  if (above >= x)
-                     x = above;
-               }
-            }
-            int y = x - k;
-            if (x < upperA && y < upperB && a[x] == b[y])
-            {
-               const int room = upperA - x < upperB - y ? upperA - x : upperB - y;
-               const Code* pa = a + x;
-               const Code* pb = b + y;
-               int run = 1;
-               while (run < room && pa[run] == pb[run])
-                  ++run;
-               x += run;
-            }
-            fv[k] = x;
-            if (k >= overlapLow && k <= overlapHigh && rv[k] <= x)
-               return Diff::Position{x, x - k};
-         }
-      }
-      // Reverse pass over k = upK - D, ..., upK + D.
-      {
-         const int kFirst = upK - D;
-         const int kLast = upK + D;
-         const int overlapLow = odd ? INT_MAX : downK - D;
-         const int overlapHigh = downK + D;
-         int below = kFirst == kLast ? rv[kLast - 1] : rv[kFirst + 1];
-         for (int k = kFirst; k <= kLast; k += 2)
-         {
-            int x;
-            if (k == kLast)
-            {
-               // Below holds reverse[k - 1]: read before the loop when D is 0, else by the
-               // step before.
-               x = below;
-            }
-            else
-            {
-               const int lower = below;
-               below = rv[k + 1];
-               x = below - 1;
-               if (k > kFirst && lower < x)
-                  x = lower;
-            }
-            int y = x - k;
-            if (x > lowerA && y > lowerB && a[x - 1] == b[y - 1])
-            {
-               const int room = x - lowerA < y - lowerB ? x - lowerA : y - lowerB;
-               const Code* pa = a + x - 1;
-               const Code* pb = b + y - 1;
-               int run = 1;
-               while (run < room && pa[-run] == pb[-run])
-                  ++run;
-               x -= run;
-            }
-            rv[k] = x;
-            if (k >= overlapLow && k <= overlapHigh && x <= fv[k])
-               return Diff::Position{fv[k], fv[k] - k};
-         }
-      }
-   }
-   // Cannot happen for valid bounds; only main's catch-all sees it.
-   throw 0;
-}
-
 // Reserves room for count elements of a vector about to be filled, on huge pages when large.
 template <class T>
 void reserveLarge(COLvector<T>& vector, int count)
 {
    vector.reserve(count);
    diffAdviseHugePages(vector.begin(), static_cast<unsigned long long>(count) * sizeof(T));
-}
-
-void markRange(bool* changed, int lower, int upper)
-{
-   if (upper > lower)
-      std::memset(changed + lower, 1, static_cast<size_t>(upper - lower));
-}
-
-// Whether the two sub-ranges have no code in common. Then every entry of both is part of
-// the difference whatever the search would do, since only entries with equal codes are
-// ever left unmarked; the marks come out the same, without the quadratic search.
-template <class Code>
-bool shareNoCode(const Search<Code>& s, int lowerA, int upperA, int lowerB, int upperB)
-{
-   if (s.stamp == nullptr)
-      return false;
-   if (++*s.pStampId == 0)
-   {
-      // The ids wrapped: forget every old one.
-      std::memset(s.stamp, 0, sizeof(unsigned) * static_cast<size_t>(s.countOfStamp));
-      *s.pStampId = 1;
-   }
-   const unsigned id = *s.pStampId;
-   unsigned* stamp = s.stamp;
-   const int minCode = s.minCode;
-   // Stamp the shorter range, probe the longer one.
-   const Code* stamped = s.a + lowerA;
-   const Code* stampedEnd = s.a + upperA;
-   const Code* probed = s.b + lowerB;
-   const Code* probedEnd = s.b + upperB;
-   if (upperA - lowerA > upperB - lowerB)
-   {
-      std::swap(stamped, probed);
-      std::swap(stampedEnd, probedEnd);
-   }
-   for (const Code* p = stamped; p != stampedEnd; ++p)
-      stamp[static_cast<int>(*p) - minCode] = id;
-   for (const Code* p = probed; p != probedEnd; ++p)
-   {
-      if (stamp[static_cast<int>(*p) - minCode] == id)
-         return false;
-   }
-   return true;
-}
-
-template <class Code>
-void markChangesIn(const Search<Code>& s, int lowerA, int upperA, int lowerB, int upperB)
-{
-   const Code* a = s.a;
-   const Code* b = s.b;
-   while (lowerA < upperA && lowerB < upperB && a[lowerA] == b[lowerB])
-   {
-      ++lowerA;
-      ++lowerB;
-   }
-   while (lowerA < upperA && lowerB < upperB && a[upperA - 1] == b[upperB - 1])
-   {
-      --upperA;
-      --upperB;
-   }
-   if (lowerA == upperA)
-   {
-      markRange(s.changedB, lowerB, upperB);
-      return;
-   }
-   if (lowerB == upperB)
-   {
-      markRange(s.changedA, lowerA, upperA);
-      return;
-   }
-   if (shareNoCode(s, lowerA, upperA, lowerB, upperB))
-   {
-      markRange(s.changedA, lowerA, upperA);
-      markRange(s.changedB, lowerB, upperB);
-      return;
-   }
-   const Diff::Position middle = middleSnake(s, lowerA, upperA, lowerB, upperB);
-   markChangesIn(s, lowerA, middle.x, lowerB, middle.y);
-   markChangesIn(s, middle.x, upperA, middle.y, upperB);
-}
-
-// Makes the search vectors for sequences of these lengths and points the search at them.
-// They are reserved, not filled: a search reads only entries it wrote itself, and pages
-// it never touches cost no memory. A vector that is large enough already is kept.
-template <class Code>
-void prepareSearch(Search<Code>& s, int lengthA, int lengthB, COLvector<int>& forward, COLvector<int>& reverse)
-{
-   const int size = Diff::searchVectorSize(lengthA, lengthB);
-   forward.reserve(size);
-   reverse.reserve(size);
-   s.lengthA = lengthA;
-   s.lengthB = lengthB;
-   s.forward = forward.begin();
-   s.reverse = reverse.begin();
 }
 
 void shiftRuns(const int* code, bool* changed, int n)
@@ -322,35 +97,34 @@ COLvector<Diff::Item> itemsOf(const bool* changedA, int lengthA, const bool* cha
 class CharComparison
 {
 public:
-   CharComparison() : StampId(0) { Stamp.resize(256); }
-
-   COLvector<Diff::Item> compare(const char* line1, int length1, const char* line2, int length2)
+   // The items of the two lines; with a limit, only whether there are that many or more
+   // (*pComplete false, no items) once that is certain.
+   COLvector<Diff::Item> compare(const char* line1, int length1, const char* line2, int length2, int threads,
+                                 int limit = INT_MAX, bool* pComplete = nullptr)
    {
-      Search<signed char> s;
-      s.a = reinterpret_cast<const signed char*>(line1);
-      s.b = reinterpret_cast<const signed char*>(line2);
-      prepareSearch(s, length1, length2, Forward, Reverse);
       ChangedA.resize(length1 + 2);
       ChangedB.resize(length2 + 2);
       std::memset(ChangedA.begin(), 0, static_cast<size_t>(length1) + 2);
       std::memset(ChangedB.begin(), 0, static_cast<size_t>(length2) + 2);
-      s.changedA = ChangedA.begin();
-      s.changedB = ChangedB.begin();
-      s.stamp = Stamp.begin();
-      s.countOfStamp = 256;
-      s.minCode = -128;
-      s.pStampId = &StampId;
-      markChangesIn(s, 0, length1, 0, length2);
-      return itemsOf(s.changedA, length1, s.changedB, length2);
+      // A character's code is its byte taken as a signed 8-bit value.
+      DiffSearch<signed char> search(reinterpret_cast<const signed char*>(line1), length1,
+                                     reinterpret_cast<const signed char*>(line2), length2, ChangedA.begin(),
+                                     ChangedB.begin(), 256, Work, threads);
+      if (pComplete != nullptr)
+      {
+         *pComplete = search.markChangesUpTo(limit);
+         if (!*pComplete)
+            return COLvector<Diff::Item>();
+      }
+      else
+         search.markChanges(0, length1, 0, length2);
+      return itemsOf(ChangedA.begin(), length1, ChangedB.begin(), length2);
    }
 
 private:
    COLvector<bool> ChangedA;
    COLvector<bool> ChangedB;
-   COLvector<int> Forward;
-   COLvector<int> Reverse;
-   COLvector<unsigned> Stamp;
-   unsigned StampId;
+   DiffSearch<signed char>::Workspace Work;
 };
 
 // The line-code table of one comparison: normalised line texts to codes 1, 2, ... in
@@ -814,22 +588,10 @@ COLvector<Diff::Item> Diff::compareLines(const COLvector<Line>& lines1, const CO
    changedA.resize(lengthA + 2);
    changedB.resize(lengthB + 2);
    {
-      COLvector<int> forward;
-      COLvector<int> reverse;
-      COLvector<unsigned> stamp;
-      stamp.resize(countOfCode + 1);
-      unsigned stampId = 0;
-      Search<int> s;
-      s.a = codes1.begin();
-      s.b = codes2.begin();
-      prepareSearch(s, lengthA, lengthB, forward, reverse);
-      s.changedA = changedA.begin();
-      s.changedB = changedB.begin();
-      s.stamp = stamp.begin();
-      s.countOfStamp = stamp.size();
-      s.minCode = 0;
-      s.pStampId = &stampId;
-      markChangesIn(s, 0, lengthA, 0, lengthB);
+      DiffSearch<int>::Workspace workspace;
+      DiffSearch<int> search(codes1.begin(), lengthA, codes2.begin(), lengthB, changedA.begin(), changedB.begin(),
+                             countOfCode, workspace, DiffThreads::defaultThreads());
+      search.markChanges(0, lengthA, 0, lengthB);
    }
    shiftRuns(codes1.begin(), changedA.begin(), lengthA);
    shiftRuns(codes2.begin(), changedB.begin(), lengthB);
@@ -840,45 +602,31 @@ COLvector<Diff::Item> Diff::compareChars(const COLstring& line1, const COLstring
 {
    CharComparison comparison;
    return comparison.compare(line1.data(), static_cast<int>(line1.size()), line2.data(),
-                             static_cast<int>(line2.size()));
+                             static_cast<int>(line2.size()), DiffThreads::defaultThreads());
 }
 
 COLvector<Diff::Item> Diff::compareChars(const Line& line1, const Line& line2)
 {
    CharComparison comparison;
-   return comparison.compare(line1.data, line1.length, line2.data, line2.length);
+   return comparison.compare(line1.data, line1.length, line2.data, line2.length, DiffThreads::defaultThreads());
 }
 
 void Diff::markChanges(Sequence& A, int lowerA, int upperA, Sequence& B, int lowerB, int upperB,
                        COLvector<int>& forward, COLvector<int>& reverse)
 {
-   Search<int> s;
-   s.a = A.codes.begin();
-   s.b = B.codes.begin();
-   prepareSearch(s, A.length, B.length, forward, reverse);
-   s.changedA = A.changed.begin();
-   s.changedB = B.changed.begin();
-   s.stamp = nullptr;
-   s.countOfStamp = 0;
-   s.minCode = 0;
-   s.pStampId = nullptr;
-   markChangesIn(s, lowerA, upperA, lowerB, upperB);
+   DiffSearch<int>::Workspace workspace(forward, reverse);
+   DiffSearch<int> search(A.codes.begin(), A.length, B.codes.begin(), B.length, A.changed.begin(),
+                          B.changed.begin(), INT_MAX, workspace, DiffThreads::defaultThreads());
+   search.markChanges(lowerA, upperA, lowerB, upperB);
 }
 
 Diff::Position Diff::findMiddleSnake(const Sequence& A, int lowerA, int upperA, const Sequence& B, int lowerB,
                                      int upperB, COLvector<int>& forward, COLvector<int>& reverse)
 {
-   Search<int> s;
-   s.a = A.codes.begin();
-   s.b = B.codes.begin();
-   prepareSearch(s, A.length, B.length, forward, reverse);
-   s.changedA = nullptr;
-   s.changedB = nullptr;
-   s.stamp = nullptr;
-   s.countOfStamp = 0;
-   s.minCode = 0;
-   s.pStampId = nullptr;
-   return middleSnake(s, lowerA, upperA, lowerB, upperB);
+   DiffSearch<int>::Workspace workspace(forward, reverse);
+   DiffSearch<int> search(A.codes.begin(), A.length, B.codes.begin(), B.length, nullptr, nullptr, INT_MAX,
+                          workspace, DiffThreads::defaultThreads());
+   return search.middleSnake(lowerA, upperA, lowerB, upperB);
 }
 
 void Diff::shiftChangeRuns(Sequence& S)
@@ -941,6 +689,109 @@ public:
 private:
    COLstring Text;
    COLostream Stream;
+};
+
+enum RowKind
+{
+   ChangedRow,
+   AddedRow,
+   RemovedRow,
+   UnchangedRow
+};
+
+// A row of the side-by-side table and the lines that it shows.
+struct Row
+{
+   RowKind kind;
+   int i1;
+   int i2;
+};
+
+// What a changed pair highlights: countOfSpan (start, count) pairs on each side.
+struct Highlight
+{
+   int countOfSpan;
+   int spans1[6];
+   int spans2[6];
+};
+
+// The character comparisons of changed pairs, each thread with its own vectors. Only
+// whether there are four items or more matters once there are, so a comparison stops
+// there.
+class PairHighlighter
+{
+public:
+   PairHighlighter() : Threads(DiffThreads::defaultThreads())
+   {
+      for (int t = 0; t < Threads; ++t)
+         Chars.push_back(new CharComparison);
+   }
+   ~PairHighlighter()
+   {
+      for (int t = 0; t < Chars.size(); ++t)
+         delete Chars[t];
+   }
+   PairHighlighter(const PairHighlighter&) = delete;
+   PairHighlighter& operator=(const PairHighlighter&) = delete;
+
+   // Fills the highlight of each changed row. Pairs long enough for a comparison to use
+   // every thread itself go one after the other, the rest side by side.
+   void highlight(const COLvector<Row>& rows, const Diff::Line* line1, const Diff::Line* line2, Highlight* out)
+   {
+      Short.clear();
+      long long shortEntries = 0;
+      for (int n = 0; n < rows.size(); ++n)
+      {
+         if (rows[n].kind != ChangedRow)
+            continue;
+         const Diff::Line& left = line1[rows[n].i1];
+         const Diff::Line& right = line2[rows[n].i2];
+         const long long entries = static_cast<long long>(left.length) + right.length;
+         if (Threads > 1 && DiffThreads::worthThreads(entries))
+            highlightPair(*Chars[0], left, right, Threads, out[n]);
+         else
+         {
+            Short.push_back(n);
+            shortEntries += entries;
+         }
+      }
+      const int* pending = Short.begin();
+      DiffThreads::forEach(Short.size(), DiffThreads::worthThreads(shortEntries) ? Threads : 1, [&](int k, int thread) {
+         const Row& row = rows[pending[k]];
+         highlightPair(*Chars[thread], line1[row.i1], line2[row.i2], 1, out[pending[k]]);
+      });
+   }
+
+private:
+   static void highlightPair(CharComparison& chars, const Diff::Line& left, const Diff::Line& right, int threads,
+                             Highlight& out)
+   {
+      bool complete = true;
+      const COLvector<Diff::Item> found =
+         chars.compare(left.data, left.length, right.data, right.length, threads, 4, &complete);
+      if (!complete)
+      {
+         // Four items or more highlight each whole line.
+         out.countOfSpan = 1;
+         out.spans1[0] = 0;
+         out.spans1[1] = left.length;
+         out.spans2[0] = 0;
+         out.spans2[1] = right.length;
+         return;
+      }
+      out.countOfSpan = found.size();
+      for (int n = 0; n < found.size(); ++n)
+      {
+         out.spans1[2 * n] = found[n].start1;
+         out.spans1[2 * n + 1] = found[n].deleted;
+         out.spans2[2 * n] = found[n].start2;
+         out.spans2[2 * n + 1] = found[n].inserted;
+      }
+   }
+
+   int Threads;
+   COLvector<CharComparison*> Chars;
+   COLvector<int> Short;
 };
 
 void writeEscapedCell(COLostream& os, COLsink& sink, const COLliteral& openTag, const Diff::Line& line)
@@ -1150,92 +1001,86 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector
    const Diff::Line* line1 = lines1.begin();
    const Diff::Line* line2 = lines2.begin();
    const Diff::Line Empty = {"", 0};
-   CharComparison chars;
-   COLvector<int> spans1;
-   COLvector<int> spans2;
-   spans1.resize(6);
-   spans2.resize(6);
+   // The rows go in blocks: first the kind of each row of a block, then the character
+   // comparisons of its changed pairs on every thread, then the rows in order.
+   enum
+   {
+      BlockRows = 8192
+   };
+   COLvector<Row> rows;
+   rows.reserve(BlockRows);
+   COLvector<Highlight> highlights;
+   highlights.resize(BlockRows);
+   PairHighlighter highlighter;
    int i1 = 0;
    int i2 = 0;
-   for (long long row = 0; row < rowBound; ++row)
+   long long row = 0;
+   while (row < rowBound && (i1 < count1 || i2 < count2))
    {
-      if (i1 >= count1 && i2 >= count2)
-         break;
-      const bool del = i1 < count1 && (f1[i1] & 1) != 0;
-      const bool ins = i2 < count2 && (f2[i2] & 2) != 0;
-      const Diff::Line& left = i1 < count1 ? line1[i1] : Empty;
-      const Diff::Line& right = i2 < count2 ? line2[i2] : Empty;
-      if (del && ins)
+      rows.clear();
+      rows.reserve(BlockRows);
+      for (; row < rowBound && rows.size() < BlockRows && (i1 < count1 || i2 < count2); ++row)
       {
-         const COLvector<Diff::Item> found = chars.compare(left.data, left.length, right.data, right.length);
-         // Four items or more highlight each whole line; fewer, each item's characters.
-         int countOfSpan = 1;
-         int* s1 = spans1.begin();
-         int* s2 = spans2.begin();
-         if (found.size() >= 4)
+         const bool del = i1 < count1 && (f1[i1] & 1) != 0;
+         const bool ins = i2 < count2 && (f2[i2] & 2) != 0;
+         const RowKind kind = del && ins ? ChangedRow : ins ? AddedRow : del ? RemovedRow : UnchangedRow;
+         rows.push_back(Row{kind, i1, i2});
+         if (kind != AddedRow)
+            ++i1;
+         if (kind != RemovedRow)
+            ++i2;
+      }
+      highlighter.highlight(rows, line1, line2, highlights.begin());
+      for (int n = 0; n < rows.size(); ++n)
+      {
+         const Row& r = rows[n];
+         const Diff::Line& left = r.i1 < count1 ? line1[r.i1] : Empty;
+         const Diff::Line& right = r.i2 < count2 ? line2[r.i2] : Empty;
+         switch (r.kind)
          {
-            s1[0] = 0;
-            s1[1] = left.length;
-            s2[0] = 0;
-            s2[1] = right.length;
+         case ChangedRow:
+         {
+            const Highlight& h = highlights[n];
+            os << COL_LITERAL("<tr>");
+            htmlPrintLineNum(os, r.i1 + 1);
+            os << COL_LITERAL("<td class='ch'>");
+            writeHighlighted(os, sink, left, h.spans1, h.countOfSpan);
+            os << COL_LITERAL("</td>");
+            htmlPrintLineNum(os, r.i2 + 1);
+            os << COL_LITERAL("<td class='ch'>");
+            writeHighlighted(os, sink, right, h.spans2, h.countOfSpan);
+            os << COL_LITERAL("</td></tr>");
+            ++*pLinesChanged;
+            break;
          }
-         else
-         {
-            countOfSpan = found.size();
-            for (int n = 0; n < countOfSpan; ++n)
-            {
-               s1[2 * n] = found[n].start1;
-               s1[2 * n + 1] = found[n].deleted;
-               s2[2 * n] = found[n].start2;
-               s2[2 * n + 1] = found[n].inserted;
-            }
-         }
-         os << COL_LITERAL("<tr>");
-         htmlPrintLineNum(os, i1 + 1);
-         os << COL_LITERAL("<td class='ch'>");
-         writeHighlighted(os, sink, left, s1, countOfSpan);
-         os << COL_LITERAL("</td>");
-         htmlPrintLineNum(os, i2 + 1);
-         os << COL_LITERAL("<td class='ch'>");
-         writeHighlighted(os, sink, right, s2, countOfSpan);
-         os << COL_LITERAL("</td></tr>");
-         ++*pLinesChanged;
-         ++i1;
-         ++i2;
-      }
-      else if (ins)
-      {
-         os << COL_LITERAL("<tr><td class='ln'> </td><td class='di'> </td>");
-         htmlPrintLineNum(os, i2 + 1);
-         writeEscapedCell(os, sink, COL_LITERAL("<td class='in'>"), right);
-         os << COL_LITERAL("</tr>");
-         ++*pLinesAdded;
-         ++i2;
-      }
-      else if (del)
-      {
-         os << COL_LITERAL("<tr>");
-         htmlPrintLineNum(os, i1 + 1);
-         writeEscapedCell(os, sink, COL_LITERAL("<td class='de'>"), left);
-         os << COL_LITERAL("<td class='ln'> </td><td class='di'> </td></tr>");
-         ++*pLinesDeleted;
-         ++i1;
-      }
-      else
-      {
-         if (!large)
-         {
-            os << COL_LITERAL("<tr class='uc'>");
-            htmlPrintLineNum(os, i1 + 1);
-            writeEscapedCell(os, sink, COL_LITERAL("<td>"), left);
-            htmlPrintLineNum(os, i2 + 1);
-            writeEscapedCell(os, sink, COL_LITERAL("<td>"), right);
+         case AddedRow:
+            os << COL_LITERAL("<tr><td class='ln'> </td><td class='di'> </td>");
+            htmlPrintLineNum(os, r.i2 + 1);
+            writeEscapedCell(os, sink, COL_LITERAL("<td class='in'>"), right);
             os << COL_LITERAL("</tr>");
+            ++*pLinesAdded;
+            break;
+         case RemovedRow:
+            os << COL_LITERAL("<tr>");
+            htmlPrintLineNum(os, r.i1 + 1);
+            writeEscapedCell(os, sink, COL_LITERAL("<td class='de'>"), left);
+            os << COL_LITERAL("<td class='ln'> </td><td class='di'> </td></tr>");
+            ++*pLinesDeleted;
+            break;
+         case UnchangedRow:
+            if (!large)
+            {
+               os << COL_LITERAL("<tr class='uc'>");
+               htmlPrintLineNum(os, r.i1 + 1);
+               writeEscapedCell(os, sink, COL_LITERAL("<td>"), left);
+               htmlPrintLineNum(os, r.i2 + 1);
+               writeEscapedCell(os, sink, COL_LITERAL("<td>"), right);
+               os << COL_LITERAL("</tr>");
+            }
+            break;
          }
-         ++i1;
-         ++i2;
+         out.emitWhenFull();
       }
-      out.emitWhenFull();
    }
    os << "</table>" << newline;
    out.emit();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <omp.h>
+
 #include "COL/COLerror.h"
+#include "filediff/DiffSearch.h"
+#include "filediff/DiffThreads.h"
 #include "filediff/algo.h"
 
 namespace
@@ -401,7 +406,60 @@ std::string plainCompare(const std::vector<int>& a, const std::vector<int>& b, b
    return text;
 }
 
-TEST(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
+// How a comparison may use threads: the shipped thresholds (small inputs stay on one
+// thread), or rounds split and sub-ranges spread from the smallest sizes on.
+struct ThreadingMode
+{
+   const char* name;
+   int splitRoundWidth; // 0: as shipped
+   int threads;
+   bool stalling; // every split round counts as stalled
+};
+
+void PrintTo(const ThreadingMode& mode, std::ostream* os)
+{
+   *os << mode.name;
+}
+
+const ThreadingMode ThreadingModes[] = {
+   {"AsShipped", 0, 0, false},
+   {"OneThread", 1, 1, false},
+   {"EverythingOnTwoThreads", 1, 2, false},
+   {"RoundsOfThreeOnTwoThreads", 3, 2, false},
+   {"StallingOnTwoThreads", 1, 2, true},
+};
+
+class DiffAgainstPlainTranscription : public ::testing::TestWithParam<ThreadingMode>
+{
+protected:
+   void SetUp() override
+   {
+      OldWidth = DiffThreads::splitRoundWidth();
+      OldSlack = DiffThreads::stallSlack();
+      OldThreads = omp_get_max_threads();
+      if (GetParam().stalling)
+         DiffThreads::setStallSlack(0);
+      if (GetParam().splitRoundWidth > 0)
+         DiffThreads::setSplitRoundWidth(GetParam().splitRoundWidth);
+      if (GetParam().threads > 0)
+         omp_set_num_threads(GetParam().threads);
+   }
+   void TearDown() override
+   {
+      DiffThreads::setSplitRoundWidth(OldWidth);
+      DiffThreads::setStallSlack(OldSlack);
+      omp_set_num_threads(OldThreads);
+   }
+
+   int OldWidth = 0;
+   double OldSlack = 0;
+   int OldThreads = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Threading, DiffAgainstPlainTranscription, ::testing::ValuesIn(ThreadingModes),
+                         [](const ::testing::TestParamInfo<ThreadingMode>& info) { return info.param.name; });
+
+TEST_P(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
 {
    std::mt19937 random(20240611);
    for (int round = 0; round < 3000; ++round)
@@ -452,7 +510,7 @@ TEST(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
    }
 }
 
-TEST(DiffAgainstPlainTranscription, LongRunsThatSlide)
+TEST_P(DiffAgainstPlainTranscription, LongRunsThatSlide)
 {
    // Runs of equal lines make the shift slide runs far and merge them.
    std::mt19937 random(7);
@@ -493,6 +551,48 @@ TEST(DiffAgainstPlainTranscription, LongRunsThatSlide)
          v = codeOf[v];
       }
       ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << text1 << "|" << text2;
+   }
+}
+// Marking up to a number of items must stop only when that many are certain: compared
+// with the whole marking over random lines with many equally short answers.
+TEST_P(DiffAgainstPlainTranscription, MarkingUpToALimitOfItems)
+{
+   std::mt19937 random(4242);
+   for (int round = 0; round < 3000; ++round)
+   {
+      const int alphabet = 1 + static_cast<int>(random() % 4);
+      std::string lines[2];
+      for (std::string& line : lines)
+      {
+         const int length = static_cast<int>(random() % 24);
+         for (int i = 0; i < length; ++i)
+            line += static_cast<char>('a' + random() % alphabet);
+      }
+      const COLvector<Diff::Item> all = Diff::compareChars(lines[0].c_str(), lines[1].c_str());
+      const int lengthA = static_cast<int>(lines[0].size());
+      const int lengthB = static_cast<int>(lines[1].size());
+      for (int limit = 1; limit <= 5; ++limit)
+      {
+         std::unique_ptr<bool[]> changedA(new bool[lengthA + 2]());
+         std::unique_ptr<bool[]> changedB(new bool[lengthB + 2]());
+         DiffSearch<signed char>::Workspace workspace;
+         DiffSearch<signed char> search(reinterpret_cast<const signed char*>(lines[0].data()), lengthA,
+                                        reinterpret_cast<const signed char*>(lines[1].data()), lengthB,
+                                        changedA.get(), changedB.get(), 256, workspace,
+                                        DiffThreads::defaultThreads());
+         const bool complete = search.markChangesUpTo(limit);
+         ASSERT_EQ(all.size() < limit, complete) << lines[0] << " | " << lines[1] << " limit " << limit;
+         if (complete)
+         {
+            Diff::Sequence A(lines[0].c_str());
+            Diff::Sequence B(lines[1].c_str());
+            for (int i = 0; i < lengthA; ++i)
+               A.changed[i] = changedA[i];
+            for (int i = 0; i < lengthB; ++i)
+               B.changed[i] = changedB[i];
+            ASSERT_EQ(itemsText(all), itemsText(Diff::buildItems(A, B))) << lines[0] << " | " << lines[1];
+         }
+      }
    }
 }
 } // namespace

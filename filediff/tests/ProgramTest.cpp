@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,9 +66,10 @@ protected:
    std::string path(const std::string& name) const { return Dir + "/" + name; }
    void write(const std::string& name, const std::string& contents) const { writeFile(path(name), contents); }
 
-   // Runs the program in the temporary directory as "filediff" with the given arguments.
+   // Runs the program in the temporary directory as "filediff" with the given arguments;
+   // threads, when not 0, is the number of threads that it may use.
    Result run(const std::vector<std::string>& args, Output output = Output::File,
-              rlim_t addressSpaceLimit = 0) const
+              rlim_t addressSpaceLimit = 0, int threads = 0) const
    {
       const std::string outPath = path(".out");
       const std::string errPath = path(".err");
@@ -93,6 +95,8 @@ protected:
          const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
          if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
             ::_exit(121);
+         if (threads != 0)
+            ::setenv("OMP_NUM_THREADS", std::to_string(threads).c_str(), 1);
          if (addressSpaceLimit != 0)
          {
             const struct rlimit limit = {addressSpaceLimit, addressSpaceLimit};
@@ -423,5 +427,52 @@ TEST_F(FilediffProgram, MoreThan2000LinesShowOnlyDifferingRows)
    EXPECT_NE(std::string::npos, result.out.find("Lines added: 500</td><td class='de'>Lines deleted: 0</td>"
                                                 "<td class='ch'>Lines changed: 1</td>"));
    EXPECT_EQ(0, result.status);
+}
+// Inputs large enough for the comparison to split its work across threads: the report
+// must not depend on how many there are.
+TEST_F(FilediffProgram, SameReportWithOneThreadAndWithMany)
+{
+   std::mt19937 random(31);
+   const char* const words[] = {"alpha", "beta", "gamma", "delta", "if", "else", "return", "value", "(", ");"};
+   std::string text1;
+   std::string text2;
+   for (int n = 0; n < 20000; ++n)
+   {
+      std::string line;
+      for (int w = 1 + static_cast<int>(random() % 6); w > 0; --w)
+         line += std::string(words[random() % 10]) + " ";
+      text1 += line + "\n";
+      const unsigned change = random() % 10;
+      if (change == 0)
+         text2 += line + words[random() % 10] + "\n";
+      else if (change == 1)
+         text2 += "new " + line + "\n" + line + "\n";
+      else if (change != 2)
+         text2 += line + "\n";
+   }
+   write("1", text1);
+   write("2", text2);
+   // One long line over two letters with every tenth letter flipped.
+   std::string line1;
+   std::string line2;
+   for (int n = 0; n < 40000; ++n)
+   {
+      const char c = random() % 2 ? 'a' : 'b';
+      line1 += c;
+      line2 += random() % 10 == 0 ? static_cast<char>('a' + 'b' - c) : c;
+   }
+   write("3", line1);
+   write("4", line2);
+   for (const std::vector<std::string>& args : {std::vector<std::string>{"1", "2"}, std::vector<std::string>{"3", "4"}})
+   {
+      const Result one = run(args, Output::File, 0, 1);
+      ASSERT_EQ(0, one.status) << one.err;
+      for (int threads : {2, 3})
+      {
+         const Result many = run(args, Output::File, 0, threads);
+         EXPECT_EQ(0, many.status);
+         EXPECT_TRUE(one.out == many.out) << args[0] << " " << args[1] << " on " << threads << " threads";
+      }
+   }
 }
 } // namespace
