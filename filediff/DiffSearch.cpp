@@ -10,8 +10,20 @@
 
 #include "filediff/DiffThreads.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define FILEDIFF_VECTOR_LANES 1
+#else
+#define FILEDIFF_VECTOR_LANES 0
+#endif
+
 namespace
 {
+#if FILEDIFF_VECTOR_LANES
+const int VectorLanes = 8;
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 void markRange(bool* changed, int lower, int upper)
 {
    if (upper > lower)
@@ -173,6 +185,8 @@ struct DiffSearch<Code>::Snake
    int offset;
    int* forward[2];
    int* reverse[2];
+   // Whether three more bytes after each sequence may be read.
+   bool padded;
 
    // Where diagonal base + r lives in the array of its parity.
    int at(int r) const { return (r + offset) >> 1; }
@@ -213,6 +227,27 @@ struct DiffSearch<Code>::Snake
    // end reaches the reverse path of round D - 1, else -1.
    int forwardLanes(int D, int first, int last) const
    {
+#if FILEDIFF_VECTOR_LANES
+      if (last - first >= 2 * VectorLanes && vectorLanesUsable())
+         return forwardLanesVector(D, first, last);
+#endif
+      return forwardLanesPlain(D, first, last);
+   }
+
+   void reverseLanes(int D, int first, int last) const
+   {
+#if FILEDIFF_VECTOR_LANES
+      if (last - first >= 2 * VectorLanes && vectorLanesUsable())
+      {
+         reverseLanesVector(D, first, last);
+         return;
+      }
+#endif
+      reverseLanesPlain(D, first, last);
+   }
+
+   int forwardLanesPlain(int D, int first, int last) const
+   {
       int* out = forward[D & 1] + at(-D);
       // in[j] is diagonal k - 1 of lane j, in[j + 1] diagonal k + 1.
       const int* in = forward[(D + 1) & 1] + at(-D - 1);
@@ -243,7 +278,7 @@ struct DiffSearch<Code>::Snake
       return -1;
    }
 
-   void reverseLanes(int D, int first, int last) const
+   void reverseLanesPlain(int D, int first, int last) const
    {
       int* out = reverse[D & 1] + at(-D);
       const int* in = reverse[(D + 1) & 1] + at(-D - 1);
@@ -262,6 +297,129 @@ struct DiffSearch<Code>::Snake
          out[j] = followBack(x, k0 + 2 * j);
       }
    }
+
+#if FILEDIFF_VECTOR_LANES
+   // Eight lanes at a time. Most lanes end where they start, their first codes differing:
+   // the next position of all eight is the larger (forward) or smaller (reverse)
+   // neighbour, their first codes are fetched and compared together, and only lanes whose
+   // codes are equal follow their snake one by one. The first and last lane of a round
+   // take one neighbour only and go the plain way.
+   bool vectorLanesUsable() const { return HasAvx2 && (sizeof(Code) == sizeof(int) || padded); }
+
+   // The codes at the positions of the lanes in mask; characters are fetched as the four
+   // bytes from their position on, which the padding keeps inside the sequence.
+   __attribute__((target("avx2"))) static __m256i codesAt(const Code* codes, __m256i positions, __m256i mask)
+   {
+      if (sizeof(Code) == sizeof(int))
+         return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(codes), positions,
+                                            mask, 4);
+      const __m256i words = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(codes),
+                                                        positions, mask, 1);
+      return _mm256_and_si256(words, _mm256_set1_epi32(0xFF));
+   }
+
+   __attribute__((target("avx2"))) int forwardLanesVector(int D, int first, int last) const
+   {
+      int* out = forward[D & 1] + at(-D);
+      const int* in = forward[(D + 1) & 1] + at(-D - 1);
+      const int* opposite = reverse[(D + 1) & 1];
+      const int oppositeBase = (downK - D - upK + offset) >> 1;
+      const int k0 = downK - D;
+      // Lanes 1 .. D - 1 take both neighbours.
+      const int begin = first > 1 ? first : 1;
+      const int end = last < D ? last : D;
+      if (first < begin)
+      {
+         const int found = forwardLanesPlain(D, first, begin);
+         if (found >= 0)
+            return found;
+      }
+      const __m256i one = _mm256_set1_epi32(1);
+      const __m256i limitA = _mm256_set1_epi32(upperA);
+      const __m256i limitB = _mm256_set1_epi32(upperB);
+      const __m256i checkLow = _mm256_set1_epi32(-D);
+      const __m256i checkHigh = _mm256_set1_epi32(D);
+      const __m256i step = _mm256_set1_epi32(2 * VectorLanes);
+      __m256i k = _mm256_add_epi32(_mm256_set1_epi32(k0 + 2 * begin), _mm256_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14));
+      const __m256i upBase = _mm256_set1_epi32(upK);
+      int j = begin;
+      for (; j + VectorLanes <= end; j += VectorLanes, k = _mm256_add_epi32(k, step))
+      {
+         const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + j));
+         const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + j + 1));
+         __m256i x = _mm256_max_epi32(_mm256_add_epi32(left, one), right);
+         const __m256i y = _mm256_sub_epi32(x, k);
+         const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(limitA, x), _mm256_cmpgt_epi32(limitB, y));
+         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
+         if (!_mm256_testz_si256(inside, inside))
+         {
+            const __m256i equal =
+               _mm256_and_si256(inside, _mm256_cmpeq_epi32(codesAt(a, x, inside), codesAt(b, y, inside)));
+            for (unsigned snakes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(equal)));
+                 snakes != 0; snakes &= snakes - 1)
+            {
+               const int lane = j + __builtin_ctz(snakes);
+               out[lane] = follow(out[lane], k0 + 2 * lane);
+            }
+            x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + j));
+         }
+         if (odd)
+         {
+            const __m256i r = _mm256_sub_epi32(k, upBase);
+            const __m256i checked = _mm256_and_si256(_mm256_cmpgt_epi32(r, checkLow), _mm256_cmpgt_epi32(checkHigh, r));
+            if (!_mm256_testz_si256(checked, checked))
+            {
+               const __m256i ends = _mm256_maskload_epi32(opposite + oppositeBase + j, checked);
+               const __m256i reached = _mm256_andnot_si256(_mm256_cmpgt_epi32(ends, x), checked);
+               const unsigned hits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(reached)));
+               if (hits != 0)
+                  return j + __builtin_ctz(hits);
+            }
+         }
+      }
+      return j < last ? forwardLanesPlain(D, j, last) : -1;
+   }
+
+   __attribute__((target("avx2"))) void reverseLanesVector(int D, int first, int last) const
+   {
+      int* out = reverse[D & 1] + at(-D);
+      const int* in = reverse[(D + 1) & 1] + at(-D - 1);
+      const int k0 = upK - D;
+      const int begin = first > 1 ? first : 1;
+      const int end = last < D ? last : D;
+      if (first < begin)
+         reverseLanesPlain(D, first, begin);
+      const __m256i one = _mm256_set1_epi32(1);
+      const __m256i floorA = _mm256_set1_epi32(lowerA);
+      const __m256i floorB = _mm256_set1_epi32(lowerB);
+      const __m256i step = _mm256_set1_epi32(2 * VectorLanes);
+      __m256i k = _mm256_add_epi32(_mm256_set1_epi32(k0 + 2 * begin), _mm256_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14));
+      int j = begin;
+      for (; j + VectorLanes <= end; j += VectorLanes, k = _mm256_add_epi32(k, step))
+      {
+         const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + j));
+         const __m256i above = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + j + 1));
+         const __m256i x = _mm256_min_epi32(_mm256_sub_epi32(above, one), below);
+         const __m256i y = _mm256_sub_epi32(x, k);
+         const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(x, floorA), _mm256_cmpgt_epi32(y, floorB));
+         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
+         if (!_mm256_testz_si256(inside, inside))
+         {
+            const __m256i equal = _mm256_and_si256(
+               inside, _mm256_cmpeq_epi32(codesAt(a, _mm256_sub_epi32(x, one), inside),
+                                          codesAt(b, _mm256_sub_epi32(y, one), inside)));
+            for (unsigned snakes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(equal)));
+                 snakes != 0; snakes &= snakes - 1)
+            {
+               const int lane = j + __builtin_ctz(snakes);
+               out[lane] = followBack(out[lane], k0 + 2 * lane);
+            }
+         }
+      }
+      if (j < last)
+         reverseLanesPlain(D, j, last);
+   }
+#endif
 
    // When not odd: the first of the reverse lanes first .. last - 1 of round D whose end
    // reaches the forward path of the same round, else -1.
@@ -406,6 +564,7 @@ Diff::Position DiffSearch<Code>::search(Workspace& workspace, int lowerA, int up
    s.forward[1] = workspace.Forward[1];
    s.reverse[0] = workspace.Reverse[0];
    s.reverse[1] = workspace.Reverse[1];
+   s.padded = Padded;
 
    s.forward[1][s.at(1)] = lowerA;
    s.reverse[1][s.at(-1)] = upperA;
@@ -539,9 +698,9 @@ private:
 
 template <class Code>
 DiffSearch<Code>::DiffSearch(const Code* a, int lengthA, const Code* b, int lengthB, bool* changedA, bool* changedB,
-                             int countOfCode, Workspace& workspace, int threads)
+                             int countOfCode, Workspace& workspace, int threads, bool padded)
    : A(a), B(b), LengthA(lengthA), LengthB(lengthB), ChangedA(changedA), ChangedB(changedB),
-     CountOfCode(countOfCode), Main(workspace), Threads(threads < 1 ? 1 : threads), Team(Threads),
+     CountOfCode(countOfCode), Padded(padded), Main(workspace), Threads(threads < 1 ? 1 : threads), Team(Threads),
      AloneSearches(0), SecondsPerLane(0)
 {
 }

@@ -56,9 +56,10 @@ public:
    };
 
    // a and b hold the codes and changedA and changedB the marks of the whole comparison;
-   // at most countOfCode different codes occur; threads is the most threads it may use.
+   // at most countOfCode different codes occur; threads is the most threads it may use;
+   // padded tells that three more codes after each of a and b may be read.
    DiffSearch(const Code* a, int lengthA, const Code* b, int lengthB, bool* changedA, bool* changedB,
-              int countOfCode, Workspace& workspace, int threads);
+              int countOfCode, Workspace& workspace, int threads, bool padded = false);
    ~DiffSearch();
    DiffSearch(const DiffSearch&) = delete;
    DiffSearch& operator=(const DiffSearch&) = delete;
@@ -94,6 +95,7 @@ private:
    bool* ChangedA;
    bool* ChangedB;
    int CountOfCode;
+   bool Padded;
    Workspace& Main;
    int Threads;
    // One workspace for each further thread that searches deferred sub-ranges.

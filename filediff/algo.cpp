@@ -106,10 +106,10 @@ public:
       ChangedB.resize(length2 + 2);
       std::memset(ChangedA.begin(), 0, static_cast<size_t>(length1) + 2);
       std::memset(ChangedB.begin(), 0, static_cast<size_t>(length2) + 2);
-      // A character's code is its byte taken as a signed 8-bit value.
-      DiffSearch<signed char> search(reinterpret_cast<const signed char*>(line1), length1,
-                                     reinterpret_cast<const signed char*>(line2), length2, ChangedA.begin(),
-                                     ChangedB.begin(), 256, Work, threads);
+      // A character's code is its byte taken as a signed 8-bit value. The lines are copied
+      // with room after them, so that the search may fetch four bytes at a time.
+      DiffSearch<signed char> search(padded(line1, length1, CopyA), length1, padded(line2, length2, CopyB),
+                                     length2, ChangedA.begin(), ChangedB.begin(), 256, Work, threads, true);
       if (pComplete != nullptr)
       {
          *pComplete = search.markChangesUpTo(limit);
@@ -122,6 +122,17 @@ public:
    }
 
 private:
+   static const signed char* padded(const char* line, int length, COLvector<signed char>& copy)
+   {
+      copy.reserve(length + 4);
+      if (length > 0)
+         std::memcpy(copy.begin(), line, static_cast<size_t>(length));
+      std::memset(copy.begin() + length, 0, 4);
+      return copy.begin();
+   }
+
+   COLvector<signed char> CopyA;
+   COLvector<signed char> CopyB;
    COLvector<bool> ChangedA;
    COLvector<bool> ChangedB;
    DiffSearch<signed char>::Workspace Work;

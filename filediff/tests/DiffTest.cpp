@@ -510,6 +510,53 @@ TEST_P(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
    }
 }
 
+// Longer texts and lines, so that rounds are wide enough to be taken eight lanes at a
+// time (and split, in the threaded modes), over alphabets small enough for snakes to
+// start on many lanes at once.
+TEST_P(DiffAgainstPlainTranscription, LongerLinesAndTexts)
+{
+   std::mt19937 random(777);
+   for (int round = 0; round < 150; ++round)
+   {
+      const int alphabet = 2 + static_cast<int>(random() % 5);
+      std::string lines[2];
+      for (std::string& line : lines)
+      {
+         const int length = 40 + static_cast<int>(random() % 400);
+         for (int i = 0; i < length; ++i)
+            line += static_cast<char>('a' + random() % alphabet);
+      }
+      // Now and then a line is the other with a few letters changed.
+      if (round % 3 == 0)
+      {
+         lines[1] = lines[0];
+         for (int n = static_cast<int>(random() % 12); n >= 0; --n)
+            lines[1][random() % lines[1].size()] = static_cast<char>('a' + random() % alphabet);
+      }
+      std::vector<int> chars1(lines[0].begin(), lines[0].end());
+      std::vector<int> chars2(lines[1].begin(), lines[1].end());
+      ASSERT_EQ(plainCompare(chars1, chars2, false), charDiff(lines[0].c_str(), lines[1].c_str())) << round;
+      // The same letters as lines of two texts.
+      std::string text1;
+      std::string text2;
+      std::vector<int> codeOf(26, 0);
+      std::vector<int> a;
+      std::vector<int> b;
+      int next = 0;
+      for (char c : lines[0])
+      {
+         text1 += std::string(1, c) + "\n";
+         a.push_back(codeOf[c - 'a'] != 0 ? codeOf[c - 'a'] : (codeOf[c - 'a'] = ++next));
+      }
+      for (char c : lines[1])
+      {
+         text2 += std::string(1, c) + "\n";
+         b.push_back(codeOf[c - 'a'] != 0 ? codeOf[c - 'a'] : (codeOf[c - 'a'] = ++next));
+      }
+      ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << round;
+   }
+}
+
 TEST_P(DiffAgainstPlainTranscription, LongRunsThatSlide)
 {
    // Runs of equal lines make the shift slide runs far and merge them.
