@@ -21,6 +21,9 @@ namespace
 {
 #if FILEDIFF_VECTOR_LANES
 const int VectorLanes = 8;
+// Steps that the lanes of a vector take together along their snakes before the rest of
+// each goes alone: snakes of characters are mostly short, those of lines long.
+const int SnakeStepsOfCharacters = 2;
 const bool HasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
@@ -306,6 +309,8 @@ struct DiffSearch<Code>::Snake
    // take one neighbour only and go the plain way.
    bool vectorLanesUsable() const { return HasAvx2 && (sizeof(Code) == sizeof(int) || padded); }
 
+   static int snakeSteps() { return sizeof(Code) == 1 ? SnakeStepsOfCharacters : 0; }
+
    // The codes at the positions of the lanes in mask; characters are fetched as the four
    // bytes from their position on, which the padding keeps inside the sequence.
    __attribute__((target("avx2"))) static __m256i codesAt(const Code* codes, __m256i positions, __m256i mask)
@@ -350,11 +355,20 @@ struct DiffSearch<Code>::Snake
          __m256i x = _mm256_max_epi32(_mm256_add_epi32(left, one), right);
          const __m256i y = _mm256_sub_epi32(x, k);
          const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(limitA, x), _mm256_cmpgt_epi32(limitB, y));
-         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
          if (!_mm256_testz_si256(inside, inside))
          {
-            const __m256i equal =
+            // Short snakes step together; what is left of long ones goes one by one.
+            __m256i equal =
                _mm256_and_si256(inside, _mm256_cmpeq_epi32(codesAt(a, x, inside), codesAt(b, y, inside)));
+            for (int steps = 0; steps < snakeSteps() && !_mm256_testz_si256(equal, equal); ++steps)
+            {
+               x = _mm256_sub_epi32(x, equal);
+               const __m256i nextY = _mm256_sub_epi32(x, k);
+               const __m256i still = _mm256_and_si256(
+                  equal, _mm256_and_si256(_mm256_cmpgt_epi32(limitA, x), _mm256_cmpgt_epi32(limitB, nextY)));
+               equal = _mm256_and_si256(still, _mm256_cmpeq_epi32(codesAt(a, x, still), codesAt(b, nextY, still)));
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
             for (unsigned snakes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(equal)));
                  snakes != 0; snakes &= snakes - 1)
             {
@@ -363,6 +377,8 @@ struct DiffSearch<Code>::Snake
             }
             x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + j));
          }
+         else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
          if (odd)
          {
             const __m256i r = _mm256_sub_epi32(k, upBase);
@@ -402,12 +418,22 @@ struct DiffSearch<Code>::Snake
          const __m256i x = _mm256_min_epi32(_mm256_sub_epi32(above, one), below);
          const __m256i y = _mm256_sub_epi32(x, k);
          const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(x, floorA), _mm256_cmpgt_epi32(y, floorB));
-         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
          if (!_mm256_testz_si256(inside, inside))
          {
-            const __m256i equal = _mm256_and_si256(
-               inside, _mm256_cmpeq_epi32(codesAt(a, _mm256_sub_epi32(x, one), inside),
-                                          codesAt(b, _mm256_sub_epi32(y, one), inside)));
+            __m256i x1 = _mm256_sub_epi32(x, one);
+            __m256i equal = _mm256_and_si256(
+               inside, _mm256_cmpeq_epi32(codesAt(a, x1, inside), codesAt(b, _mm256_sub_epi32(x1, k), inside)));
+            for (int steps = 0; steps < snakeSteps() && !_mm256_testz_si256(equal, equal); ++steps)
+            {
+               // x1 is one before the lane's position: a lane that steps back moves both.
+               x1 = _mm256_add_epi32(x1, equal);
+               const __m256i nextY1 = _mm256_sub_epi32(x1, k);
+               const __m256i still = _mm256_and_si256(
+                  equal, _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_add_epi32(x1, one), floorA),
+                                          _mm256_cmpgt_epi32(_mm256_add_epi32(nextY1, one), floorB)));
+               equal = _mm256_and_si256(still, _mm256_cmpeq_epi32(codesAt(a, x1, still), codesAt(b, nextY1, still)));
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_add_epi32(x1, one));
             for (unsigned snakes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(equal)));
                  snakes != 0; snakes &= snakes - 1)
             {
@@ -415,6 +441,8 @@ struct DiffSearch<Code>::Snake
                out[lane] = followBack(out[lane], k0 + 2 * lane);
             }
          }
+         else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), x);
       }
       if (j < last)
          reverseLanesPlain(D, j, last);
