@@ -543,8 +543,9 @@ struct DiffSearch<Code>::Snake
                   done.last = end;
                break;
             }
-            // Told to all after the next round's meeting.
-            if (t == 0)
+            // Told to all after the next round's meeting. The first rounds may wait for
+            // threads that are only starting.
+            if (t == 0 && round >= firstRound + 2)
             {
                stop[(round + 1) & 1] =
                   secondsSince(roundStart) > DiffThreads::stallSlack() + 4 * secondsPerLane * (round + 1);
@@ -763,7 +764,10 @@ void DiffSearch<Code>::mark(Workspace& workspace, int lowerA, int upperA, int lo
    else if (lowerB == upperB)
       markRange(ChangedA, lowerA, upperA);
    else if (pDeferred != nullptr && ((upperA - lowerA) + (upperB - lowerB)) / 2 + 2 < DiffThreads::splitRoundWidth())
-      pDeferred->push_back(Range{lowerA, upperA, lowerB, upperB});
+   {
+      const long long half = ((upperA - lowerA) + (upperB - lowerB)) / 2 + 1;
+      pDeferred->push_back(Range{lowerA, upperA, lowerB, upperB, half * half});
+   }
    else if (workspace.shareNoCode(A + lowerA, upperA - lowerA, B + lowerB, upperB - lowerB, CountOfCode))
    {
       // Only entries with equal codes are ever left unmarked: the search would mark all.
@@ -778,8 +782,10 @@ void DiffSearch<Code>::mark(Workspace& workspace, int lowerA, int upperA, int lo
       // will likely be too narrow to split, they wait to be searched side by side.
       if (pDeferred != nullptr && round < 2 * DiffThreads::splitRoundWidth())
       {
-         pDeferred->push_back(Range{lowerA, middle.x, lowerB, middle.y});
-         pDeferred->push_back(Range{middle.x, upperA, middle.y, upperB});
+         // Each part's difference takes at most about 2 x round steps.
+         const long long work = 2LL * round * round;
+         pDeferred->push_back(Range{lowerA, middle.x, lowerB, middle.y, work});
+         pDeferred->push_back(Range{middle.x, upperA, middle.y, upperB, work});
       }
       else
       {
@@ -802,7 +808,10 @@ void DiffSearch<Code>::markDeferred(COLvector<Range>& deferred)
    while (Others.size() < Threads - 1)
       Others.push_back(new Workspace);
    const Range* ranges = deferred.begin();
-   DiffThreads::forEach(deferred.size(), Threads, [&](int n, int thread) {
+   long long work = 0;
+   for (int n = 0; n < deferred.size(); ++n)
+      work += deferred[n].work;
+   DiffThreads::forEach(deferred.size(), DiffThreads::worthThreads(work) ? Threads : 1, [&](int n, int thread) {
       Workspace& workspace = thread == 0 ? Main : *Others[thread - 1];
       const Range& range = ranges[n];
       mark(workspace, range.lowerA, range.upperA, range.lowerB, range.upperB, 1, nullptr, nullptr);
@@ -813,7 +822,7 @@ template <class Code>
 void DiffSearch<Code>::markChanges(int lowerA, int upperA, int lowerB, int upperB)
 {
    Main.prepare(static_cast<long long>(LengthA) + LengthB);
-   if (Threads == 1 || !DiffThreads::worthThreads(static_cast<long long>(upperA - lowerA) + (upperB - lowerB)))
+   if (Threads == 1)
    {
       mark(Main, lowerA, upperA, lowerB, upperB, 1, nullptr, nullptr);
       return;

@@ -78,6 +78,8 @@ private:
       int upperA;
       int lowerB;
       int upperB;
+      // About how many steps its search takes at most.
+      long long work;
    };
    struct Snake;
    class ItemCounter;

@@ -1,5 +1,9 @@
 #include "filediff/DiffThreads.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace
 {
 // Narrower rounds cost less than the threads' meeting at the end of each round.
@@ -7,16 +11,50 @@ int SplitRoundWidth = 4096;
 // A thread that waits for a core stalls a round for a slice of the scheduler's time,
 // milliseconds; a round that is merely uneven is late by microseconds.
 double StallSlack = 200e-6;
+int ChosenThreads = 0;
+
+// The cores that no other task is ready to run on now, from the kernel's count of
+// runnable tasks (this one among them); all of them where that count is not to be had.
+int idleCores()
+{
+   const int cores = omp_get_num_procs();
+   FILE* stat = std::fopen("/proc/stat", "r");
+   if (stat == nullptr)
+      return cores;
+   int running = 0;
+   char line[256];
+   while (std::fgets(line, sizeof(line), stat) != nullptr)
+   {
+      if (std::strncmp(line, "procs_running ", 14) == 0)
+         running = std::atoi(line + 14);
+   }
+   std::fclose(stat);
+   const int idle = cores - (running > 1 ? running - 1 : 0);
+   return idle < 1 ? 1 : idle;
+}
 } // namespace
 
 int DiffThreads::defaultThreads()
 {
-   return omp_get_max_threads();
+   if (ChosenThreads > 0)
+      return ChosenThreads;
+   // Threads that all meet at the end of every round of a search lose most when one of
+   // them waits for a core that another program holds.
+   static const int Idle = std::getenv("OMP_NUM_THREADS") != nullptr ? omp_get_max_threads() : idleCores();
+   const int most = omp_get_max_threads();
+   return Idle < most ? Idle : most;
 }
 
-bool DiffThreads::worthThreads(long long entries)
+int DiffThreads::setThreads(int threads)
 {
-   return entries >= 2LL * SplitRoundWidth;
+   const int old = ChosenThreads;
+   ChosenThreads = threads < 0 ? 0 : threads;
+   return old;
+}
+
+bool DiffThreads::worthThreads(long long lanes)
+{
+   return lanes >= static_cast<long long>(SplitRoundWidth) * SplitRoundWidth;
 }
 
 int DiffThreads::setSplitRoundWidth(int width)

@@ -11,13 +11,18 @@
 class DiffThreads
 {
 public:
-   // The threads that a comparison uses unless told otherwise.
+   // The threads that a comparison uses: OMP_NUM_THREADS when it is set, else the cores
+   // that nothing else was running on when the program started.
    static int defaultThreads();
-   // Whether work over this many entries is worth more than one thread.
-   static bool worthThreads(long long entries);
+   // Tests choose a number of threads here; 0 goes back to the default. Answers the old
+   // choice.
+   static int setThreads(int threads);
+   // Whether work of about this many steps of a search (lanes) is worth more than one
+   // thread: the threads take some milliseconds to start.
+   static bool worthThreads(long long lanes);
    // A round of a search with at least this many diagonals is split across threads, and
-   // work over twice as many entries is spread. Tests lower it to reach the threaded paths
-   // with small inputs. Answers the old value.
+   // work of its square is spread. Tests lower it to reach the threaded paths with small
+   // inputs. Answers the old value.
    static int setSplitRoundWidth(int width);
    static int splitRoundWidth();
    // How much longer than one thread alone a split round may take before it counts as

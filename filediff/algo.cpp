@@ -750,24 +750,26 @@ public:
    void highlight(const COLvector<Row>& rows, const Diff::Line* line1, const Diff::Line* line2, Highlight* out)
    {
       Short.clear();
-      long long shortEntries = 0;
+      long long shortWork = 0;
       for (int n = 0; n < rows.size(); ++n)
       {
          if (rows[n].kind != ChangedRow)
             continue;
          const Diff::Line& left = line1[rows[n].i1];
          const Diff::Line& right = line2[rows[n].i2];
+         // A comparison of n characters takes at most about n x n / 2 steps.
          const long long entries = static_cast<long long>(left.length) + right.length;
-         if (Threads > 1 && DiffThreads::worthThreads(entries))
+         const long long work = entries * entries / 2;
+         if (Threads > 1 && DiffThreads::worthThreads(work))
             highlightPair(*Chars[0], left, right, Threads, out[n]);
          else
          {
             Short.push_back(n);
-            shortEntries += entries;
+            shortWork += work;
          }
       }
       const int* pending = Short.begin();
-      DiffThreads::forEach(Short.size(), DiffThreads::worthThreads(shortEntries) ? Threads : 1, [&](int k, int thread) {
+      DiffThreads::forEach(Short.size(), DiffThreads::worthThreads(shortWork) ? Threads : 1, [&](int k, int thread) {
          const Row& row = rows[pending[k]];
          highlightPair(*Chars[thread], line1[row.i1], line2[row.i2], 1, out[pending[k]]);
       });
@@ -1016,7 +1018,7 @@ void htmlPrintDiffSideBySide(const COLvector<Diff::Item>& items, const COLvector
    // comparisons of its changed pairs on every thread, then the rows in order.
    enum
    {
-      BlockRows = 8192
+      BlockRows = 32768
    };
    COLvector<Row> rows;
    rows.reserve(BlockRows);

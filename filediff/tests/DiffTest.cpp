@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <omp.h>
 
 #include "COL/COLerror.h"
 #include "filediff/DiffSearch.h"
@@ -436,19 +435,18 @@ protected:
    {
       OldWidth = DiffThreads::splitRoundWidth();
       OldSlack = DiffThreads::stallSlack();
-      OldThreads = omp_get_max_threads();
+      OldThreads = DiffThreads::setThreads(0);
       if (GetParam().stalling)
          DiffThreads::setStallSlack(0);
       if (GetParam().splitRoundWidth > 0)
          DiffThreads::setSplitRoundWidth(GetParam().splitRoundWidth);
-      if (GetParam().threads > 0)
-         omp_set_num_threads(GetParam().threads);
+      DiffThreads::setThreads(GetParam().threads);
    }
    void TearDown() override
    {
       DiffThreads::setSplitRoundWidth(OldWidth);
       DiffThreads::setStallSlack(OldSlack);
-      omp_set_num_threads(OldThreads);
+      DiffThreads::setThreads(OldThreads);
    }
 
    int OldWidth = 0;
