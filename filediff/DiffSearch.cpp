@@ -126,6 +126,10 @@ namespace
 {
 typedef std::chrono::steady_clock Clock;
 
+// Wide rounds go in stretches of this many, between which the number of threads may
+// change.
+const int StretchRounds = 1024;
+
 inline double secondsSince(Clock::time_point start)
 {
    return std::chrono::duration<double>(Clock::now() - start).count();
@@ -601,7 +605,7 @@ Diff::Position DiffSearch<Code>::search(Workspace& workspace, int lowerA, int up
    // Rounds narrower than split ones go alone; the widest of them tell how fast one
    // thread is, so that a split round can tell when it stalls.
    const int width = DiffThreads::splitRoundWidth();
-   const bool mayShare = roundThreads > 1 && Team > 1;
+   const bool mayShare = roundThreads > 1;
    const int splitFrom = mayShare && s.maxD >= width - 1 ? width - 1 : s.maxD + 1;
    const int timedFrom = mayShare ? splitFrom / 2 : splitFrom;
    RoundsDone done = s.plainRounds(0, std::min(timedFrom, s.maxD + 1) - 1);
@@ -612,21 +616,23 @@ Diff::Position DiffSearch<Code>::search(Workspace& workspace, int lowerA, int up
       if (done.round < 0)
          SecondsPerLane = secondsSince(start) / lanesOf(timedFrom, splitFrom - 1);
    }
-   if (done.round < 0 && splitFrom <= s.maxD)
+   // The wide rounds go in stretches. A stretch that stalls halves the team; one thread
+   // alone does a stretch before two try again; a stretch that did not stall doubles it.
+   for (int D = splitFrom; done.round < 0 && D <= s.maxD; D = done.last + 1)
    {
-      done = s.splitRounds(splitFrom, s.maxD, Team, SecondsPerLane);
-      if (done.round < 0 && done.last < s.maxD)
+      const int last = D + StretchRounds - 1 < s.maxD ? D + StretchRounds - 1 : s.maxD;
+      if (Team < 2)
       {
-         // Stalled: the rest alone, and fewer threads from now on, for a while.
-         Team /= 2;
-         AloneSearches = Team == 1 ? 8 : 0;
-         done = s.plainRounds(done.last + 1, s.maxD);
+         done = s.plainRounds(D, last);
+         Team = 2;
+         continue;
       }
+      done = s.splitRounds(D, last, Team, SecondsPerLane);
+      if (done.round < 0 && done.last < last)
+         Team /= 2;
       else if (Team < Threads)
          Team = 2 * Team < Threads ? 2 * Team : Threads;
    }
-   if (roundThreads > 1 && Team == 1 && s.maxD >= width - 1 && --AloneSearches <= 0)
-      Team = 2;
    if (done.round >= 0)
    {
       *pRound = done.round;
@@ -730,7 +736,7 @@ DiffSearch<Code>::DiffSearch(const Code* a, int lengthA, const Code* b, int leng
                              int countOfCode, Workspace& workspace, int threads, bool padded)
    : A(a), B(b), LengthA(lengthA), LengthB(lengthB), ChangedA(changedA), ChangedB(changedB),
      CountOfCode(countOfCode), Padded(padded), Main(workspace), Threads(threads < 1 ? 1 : threads), Team(Threads),
-     AloneSearches(0), SecondsPerLane(0)
+     SecondsPerLane(0)
 {
 }
 

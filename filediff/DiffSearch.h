@@ -104,11 +104,9 @@ private:
    COLvector<Workspace*> Others;
    // Split rounds pay only while every thread keeps running: on a busy machine a thread
    // that waits for a core holds up the others at the end of every round. Team is how
-   // many threads split the rounds of the next search: halved when a search stalls, one
-   // for a few searches after stalling with two, doubled again after each search that
-   // did not stall. Only the speed depends on it.
+   // many threads split the next stretch of rounds (see search). Only the speed depends
+   // on it.
    int Team;
-   int AloneSearches;
    // How long one thread takes for a lane of a round, from the last search that timed it.
    double SecondsPerLane;
 };
