@@ -32,7 +32,6 @@ void markRange(bool* changed, int lower, int upper)
    if (upper > lower)
       std::memset(changed + lower, 1, static_cast<size_t>(upper - lower));
 }
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -86,8 +85,11 @@ bool DiffSearch<Code>::Workspace::shareNoCode(const Code* a, int countA, const C
    }
    const int distinct = countA < countOfCode ? countA : countOfCode;
    int bits = 4;
-   while ((1 << bits) < 2 * distinct)
+   while ((1LL << bits) < 2LL * distinct)
       ++bits;
+   // Past a billion slots the search is left to find out.
+   if (bits > 30)
+      return false;
    if (Slots.size() < (1 << bits))
       Slots.resize(1 << bits);
    if (++SetId == 0)
@@ -749,7 +751,7 @@ DiffSearch<Code>::~DiffSearch()
 
 template <class Code>
 void DiffSearch<Code>::mark(Workspace& workspace, int lowerA, int upperA, int lowerB, int upperB, int roundThreads,
-                      COLvector<Range>* pDeferred, ItemCounter* pCounter)
+                            COLvector<Range>* pDeferred, ItemCounter* pCounter)
 {
    if (pCounter != nullptr && pCounter->reached())
       return;
@@ -784,11 +786,10 @@ void DiffSearch<Code>::mark(Workspace& workspace, int lowerA, int upperA, int lo
    {
       int round = 0;
       const Diff::Position middle = search(workspace, lowerA, upperA, lowerB, upperB, roundThreads, &round);
-      // The two parts share the difference of about 2 x round steps; when their rounds
-      // will likely be too narrow to split, they wait to be searched side by side.
+      // The two parts share a difference of about 2 x round steps: when their rounds will
+      // likely be too narrow to split, they wait to be searched side by side.
       if (pDeferred != nullptr && round < 2 * DiffThreads::splitRoundWidth())
       {
-         // Each part's difference takes at most about 2 x round steps.
          const long long work = 2LL * round * round;
          pDeferred->push_back(Range{lowerA, middle.x, lowerB, middle.y, work});
          pDeferred->push_back(Range{middle.x, upperA, middle.y, upperB, work});
@@ -807,10 +808,8 @@ template <class Code>
 void DiffSearch<Code>::markDeferred(COLvector<Range>& deferred)
 {
    // The largest first, so that no thread is left with a large one at the end.
-   std::sort(deferred.begin(), deferred.end(), [](const Range& left, const Range& right) {
-      return (left.upperA - left.lowerA) + (left.upperB - left.lowerB) >
-             (right.upperA - right.lowerA) + (right.upperB - right.lowerB);
-   });
+   std::sort(deferred.begin(), deferred.end(),
+             [](const Range& left, const Range& right) { return left.work > right.work; });
    while (Others.size() < Threads - 1)
       Others.push_back(new Workspace);
    const Range* ranges = deferred.begin();
