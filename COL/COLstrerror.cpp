@@ -6,9 +6,9 @@
 namespace
 {
 // strerror_r comes in two forms: the GNU one returns the text, the POSIX one fills the
-// buffer and returns 0.
-inline const char* strerrorText(const char* pText, const char*, int) { return pText; }
-inline const char* strerrorText(int Result, const char* pBuffer, int errorNumber)
+// buffer and returns 0. Only the form that the C library has is used.
+[[maybe_unused]] inline const char* strerrorText(const char* pText, const char*, int) { return pText; }
+[[maybe_unused]] inline const char* strerrorText(int Result, const char* pBuffer, int errorNumber)
 {
    if (Result == 0)
       return pBuffer;

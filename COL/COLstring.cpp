@@ -459,8 +459,6 @@ COLstring operator+(char c, const COLstring& b)
 
 namespace
 {
-const unsigned npos = COLstring::npos;
-
 // Count of characters from start that a part (start, count) of a text of length n covers.
 unsigned partLength(unsigned n, unsigned start, unsigned count)
 {

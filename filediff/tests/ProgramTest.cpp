@@ -360,10 +360,19 @@ TEST_F(FilediffProgram, LostOutputIsAFailure)
    }
 }
 
+// GCC names the sanitizers with macros, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define FILEDIFF_SANITIZER_SHADOW 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define FILEDIFF_SANITIZER_SHADOW 1
+#endif
+#endif
+
 TEST_F(FilediffProgram, ExhaustedMemoryIsAnUnhandledException)
 {
-#if defined(__SANITIZE_ADDRESS__)
-   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#if defined(FILEDIFF_SANITIZER_SHADOW)
+   GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit leaves";
 #else
    // Growing the string for a 200 MB file fails under a 100 MB address-space limit.
    const int big = ::open(path("big").c_str(), O_WRONLY | O_CREAT, 0600);
@@ -470,7 +479,7 @@ TEST_F(FilediffProgram, SameReportWithOneThreadAndWithMany)
       for (int threads : {2, 3})
       {
          const Result many = run(args, Output::File, 0, threads);
-         EXPECT_EQ(0, many.status);
+         EXPECT_EQ(0, many.status) << many.err;
          EXPECT_TRUE(one.out == many.out) << args[0] << " " << args[1] << " on " << threads << " threads";
       }
    }
