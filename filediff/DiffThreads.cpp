@@ -7,7 +7,7 @@
 namespace
 {
 // Narrower rounds cost less than the threads' meeting at the end of each round.
-int SplitRoundWidth = 4096;
+int SplitRoundWidth = 1024;
 // A thread that waits for a core stalls a round for a slice of the scheduler's time,
 // milliseconds; a round that is merely uneven is late by microseconds.
 double StallSlack = 200e-6;
@@ -54,7 +54,7 @@ int DiffThreads::setThreads(int threads)
 
 bool DiffThreads::worthThreads(long long lanes)
 {
-   return lanes >= static_cast<long long>(SplitRoundWidth) * SplitRoundWidth;
+   return lanes >= 16LL * SplitRoundWidth * SplitRoundWidth;
 }
 
 int DiffThreads::setSplitRoundWidth(int width)

@@ -21,8 +21,8 @@ public:
    // thread: the threads take some milliseconds to start.
    static bool worthThreads(long long lanes);
    // A round of a search with at least this many diagonals is split across threads, and
-   // work of its square is spread. Tests lower it to reach the threaded paths with small
-   // inputs. Answers the old value.
+   // work of 16 times its square is spread. Tests lower it to reach the threaded paths
+   // with small inputs. Answers the old value.
    static int setSplitRoundWidth(int width);
    static int splitRoundWidth();
    // How much longer than one thread alone a split round may take before it counts as
