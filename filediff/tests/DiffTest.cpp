@@ -598,6 +598,7 @@ TEST_P(DiffAgainstPlainTranscription, LongRunsThatSlide)
       ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << text1 << "|" << text2;
    }
 }
+
 // Marking up to a number of items must stop only when that many are certain: compared
 // with the whole marking over random lines with many equally short answers.
 TEST_P(DiffAgainstPlainTranscription, MarkingUpToALimitOfItems)
