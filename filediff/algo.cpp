@@ -10,6 +10,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "COL/COLassert.h"
 #include "COL/COLerror.h"
 #include "COL/COLstrerror.h"
@@ -681,22 +685,102 @@ int Diff::searchVectorSize(int lengthA, int lengthB)
    return static_cast<int>(size);
 }
 
+namespace
+{
+// Appends the lines that a line feed in [from, end) ends; the current line starts at
+// lineStart, which moves past each of them. With CheckText, a byte other than 9 to 13 and
+// 32 to 126 stops the cut early and makes the result false.
+template <bool CheckText>
+bool cutLines(const char*& lineStart, const char* from, const char* end, COLvector<Diff::Line>& lines)
+{
+   const char* p = from;
+#if defined(__SSE2__)
+   // Whether each byte of v lies in [low, high]: unsigned, as a signed comparison of the
+   // bytes moved by -128 - low.
+   auto inRange = [](__m128i v, int low, int high) {
+      return _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(-128 - low))),
+                            _mm_set1_epi8(static_cast<char>(-128 + high - low + 1)));
+   };
+   const __m128i feed = _mm_set1_epi8('\n');
+   // 64 bytes at a time: one mask of their line feeds, and one test for the whole block.
+   for (; end - p >= 64; p += 64)
+   {
+      uint64_t feeds = 0;
+      __m128i text = _mm_set1_epi8(-1);
+      for (int k = 0; k < 4; ++k)
+      {
+         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+         feeds |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, feed))))
+                  << (16 * k);
+         if (CheckText)
+            text = _mm_and_si128(text, _mm_or_si128(inRange(v, 9, 13), inRange(v, 32, 126)));
+      }
+      if (CheckText && _mm_movemask_epi8(text) != 0xFFFF)
+         return false;
+      for (; feeds != 0; feeds &= feeds - 1)
+      {
+         const char* lf = p + __builtin_ctzll(feeds);
+         lines.push_back(Diff::Line{lineStart, static_cast<int>(lf - lineStart)});
+         lineStart = lf + 1;
+      }
+   }
+#endif
+   for (; p != end; ++p)
+   {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (CheckText && (c < 9 || (c > 13 && c < 32) || c > 126))
+         return false;
+      if (c == '\n')
+      {
+         lines.push_back(Diff::Line{lineStart, static_cast<int>(p - lineStart)});
+         lineStart = p + 1;
+      }
+   }
+   return true;
+}
+
+// Room for a first guess at the number of lines of a text of size bytes; the vector grows
+// when it is short.
+void reserveLines(COLvector<Diff::Line>& lines, unsigned long long size)
+{
+   const unsigned long long guess = size / 32 + 16;
+   reserveLarge(lines, guess < INT_MAX ? static_cast<int>(guess) : INT_MAX);
+}
+} // namespace
+
 void Diff::sliceLines(const COLstring& text, COLvector<Line>& lines)
 {
    lines.clear();
-   const char* p = text.data();
-   const size_t n = text.size();
-   // A first guess at the number of lines; the vector grows when it is short.
-   const size_t guess = n / 32 + 16;
-   reserveLarge(lines, guess < INT_MAX ? static_cast<int>(guess) : INT_MAX);
-   size_t start = 0;
-   while (start < n)
-   {
-      const char* lf = static_cast<const char*>(std::memchr(p + start, '\n', n - start));
-      const size_t end = lf ? static_cast<size_t>(lf - p) : n;
-      lines.push_back(Line{p + start, static_cast<int>(end - start)});
-      start = end + 1;
-   }
+   reserveLines(lines, text.size());
+   const char* start = text.data();
+   const char* end = start + text.size();
+   cutLines<false>(start, start, end, lines);
+   if (start != end)
+      lines.push_back(Line{start, static_cast<int>(end - start)});
+}
+
+Diff::TextCutter::TextCutter(const char* text, unsigned long long size, COLvector<Line>& lines)
+   : LineStart(text), End(text), Lines(lines), Text(true)
+{
+   Lines.clear();
+   reserveLines(Lines, size);
+}
+
+void Diff::TextCutter::add(unsigned count)
+{
+   const char* from = End;
+   End += count;
+   if (Text)
+      Text = cutLines<true>(LineStart, from, End, Lines);
+}
+
+bool Diff::TextCutter::finish()
+{
+   if (!Text)
+      Lines.clear();
+   else if (LineStart != End)
+      Lines.push_back(Line{LineStart, static_cast<int>(End - LineStart)});
+   return Text;
 }
 
 void splitLines(const COLstring& text, COLvector<COLstring>& lines)

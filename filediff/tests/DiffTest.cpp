@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -206,6 +207,42 @@ TEST(DiffSplitLines, CutAtLineFeedsOnly)
       for (int i = 0; i < lines.size(); ++i)
          EXPECT_EQ(c.lines[i], std::string(lines[i].data(), lines[i].size()));
    }
+}
+
+// Read in pieces of any size, a text gives the same lines, also those that run over pieces
+// and over the 64-byte blocks in which it is looked at; one byte that is not text anywhere
+// leaves no lines.
+TEST(DiffTextCutter, PiecesOfAnySizeGiveTheSameLines)
+{
+   const std::vector<std::string> expected = {std::string(63, 'a'), "", std::string(130, 'b') + "\r", "\tc",
+                                              std::string(70, 'd')};
+   std::string text;
+   for (const std::string& line : expected)
+      text += line + "\n";
+   text.pop_back(); // no line feed after the last line
+   for (const std::size_t piece : {1, 7, 64, 65, 200, 1000})
+      for (const int nonText : {-1, 0, 63, 64, 65, 200, static_cast<int>(text.size()) - 1})
+      {
+         std::string data = text;
+         if (nonText >= 0)
+            data[nonText] = '\0';
+         COLvector<Diff::Line> lines;
+         lines.push_back(Diff::Line{"left over", 9});
+         Diff::TextCutter cutter(data.data(), data.size(), lines);
+         for (std::size_t at = 0; at < data.size(); at += piece)
+            cutter.add(static_cast<unsigned>(std::min(piece, data.size() - at)));
+         const std::string where = "piece " + std::to_string(piece) + ", byte 0 at " + std::to_string(nonText);
+         if (nonText >= 0)
+         {
+            EXPECT_FALSE(cutter.finish()) << where;
+            EXPECT_EQ(0, lines.size()) << where;
+            continue;
+         }
+         ASSERT_TRUE(cutter.finish()) << where;
+         ASSERT_EQ(static_cast<int>(expected.size()), lines.size()) << where;
+         for (int i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(expected[i], std::string(lines[i].data, lines[i].length)) << where << ", line " << i;
+      }
 }
 
 TEST(DiffSearchVectors, SizeComputedIn64BitsAndRefusedPastIntMax)
