@@ -73,7 +73,7 @@ TEST(DiffCompareTexts, WhiteSpaceRules)
       {"a\t \tb\n", "a b\n", ""},
       {"a\r\n", "a\n", ""},
       {"a\r b\n", "a b\n", ""},
-      // Runs at and across the edges of eight-byte words.
+      // Runs at and across the edges of eight-byte words and 16-byte windows.
       {"abcdefg  h\n", "abcdefg h\n", ""},
       {"abcdefg  hijklmnop\n", "abcdefg hijklmnop\n", ""},
       {"abcdefgh  ijklmnopq\n", "abcdefgh ijklmnopq\n", ""},
@@ -90,6 +90,39 @@ TEST(DiffCompareTexts, WhiteSpaceRules)
    };
    for (const Case& c : cases)
       EXPECT_EQ(c.items, lineDiff(c.text1, c.text2)) << c.text1 << " | " << c.text2;
+}
+
+// A run of white space at every place of lines that span one to four of the 16-byte
+// windows in which lines are scanned, and indentation and trailing runs of up to 33 bytes:
+// each line equals the one with a single blank there, and differs from the one without.
+TEST(DiffCompareTexts, WhiteSpaceAtEveryPlaceOfLongLines)
+{
+   for (const int length : {15, 16, 17, 31, 32, 33, 48, 63})
+   {
+      const std::string letters(static_cast<std::size_t>(length), 'x');
+      for (int at = 0; at <= length; ++at)
+      {
+         std::string line = letters;
+         line.insert(static_cast<std::size_t>(at), " ");
+         for (const char* run : {"  ", "\t", " \t ", "\r", "\r\r"})
+         {
+            std::string same = letters;
+            same.insert(static_cast<std::size_t>(at), run);
+            EXPECT_EQ("", lineDiff((line + "\n").c_str(), (same + "\n").c_str())) << same;
+         }
+         if (at > 0 && at < length)
+         {
+            EXPECT_EQ("(0,0,1,1)", lineDiff((line + "\n").c_str(), (letters + "\n").c_str())) << line;
+         }
+      }
+      for (const int run : {15, 16, 17, 33})
+         for (const char space : {' ', '\t', '\v'})
+         {
+            const std::string spaces(static_cast<std::size_t>(run), space);
+            EXPECT_EQ("", lineDiff((spaces + letters + "\n").c_str(), (letters + "\n").c_str())) << run;
+            EXPECT_EQ("", lineDiff((letters + spaces + "\n").c_str(), (letters + "\n").c_str())) << run;
+         }
+   }
 }
 
 TEST(DiffCompareTexts, OptionsChangeTheNormalisation)
@@ -124,8 +157,8 @@ TEST(DiffCompareChars, ItemsWithoutShift)
 
 // The comparison's own line table against the steps the interface names, one after the
 // other: lineCodes over one table, sequences, markChanges, the shifts, buildItems. Lines
-// of blanks, tabs, carriage returns and letters, long enough to cross word boundaries in
-// the white-space scan, under every combination of options.
+// of blanks, tabs, carriage returns and letters, long enough to span up to three of the
+// 16-byte windows of the white-space scan, under every combination of options.
 TEST(DiffCompareTexts, SameItemsAsTheStepsOneByOne)
 {
    std::mt19937 random(99);
@@ -138,9 +171,9 @@ TEST(DiffCompareTexts, SameItemsAsTheStepsOneByOne)
          const int lines = static_cast<int>(random() % 6);
          for (int n = 0; n < lines; ++n)
          {
-            const int length = static_cast<int>(random() % 24);
+            const int length = static_cast<int>(random() % 40);
             // Every other round only letters and blanks, so that lines are often left
-            // as they are and runs of blanks straddle the eight-byte words.
+            // as they are and runs of blanks straddle the windows.
             const size_t choices = round % 16 < 8 ? sizeof(pieces) : 5;
             for (int i = 0; i < length; ++i)
                text += pieces[random() % choices];
