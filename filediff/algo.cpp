@@ -10,6 +10,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "COL/COLassert.h"
 #include "COL/COLerror.h"
 #include "COL/COLstrerror.h"
@@ -138,6 +142,53 @@ private:
    DiffSearch<signed char>::Workspace Work;
 };
 
+#if defined(__SSE2__)
+// Whether each byte of v lies in [low, high]: unsigned, as a signed comparison of the
+// bytes moved by -128 - low.
+inline __m128i bytesInRange(__m128i v, int low, int high)
+{
+   return _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(-128 - low))),
+                         _mm_set1_epi8(static_cast<char>(-128 + high - low + 1)));
+}
+
+inline unsigned bitsOf(__m128i mask)
+{
+   return static_cast<unsigned>(_mm_movemask_epi8(mask));
+}
+#endif
+
+// The white space among the 16 bytes at p, bit k for byte k: blanks, the other bytes that
+// collapse with them (tab, carriage return, line feed), and all that trimming removes.
+struct SpaceBits
+{
+   unsigned blanks;
+   unsigned others;
+   unsigned trimmed;
+};
+
+inline SpaceBits spaceBits(const char* p)
+{
+   SpaceBits bits = {0, 0, 0};
+#if defined(__SSE2__)
+   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+   bits.blanks = bitsOf(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+   const __m128i tabs = _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'));
+   const __m128i returns = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
+   const __m128i feeds = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+   bits.others = bitsOf(_mm_or_si128(_mm_or_si128(tabs, returns), feeds));
+   bits.trimmed = bits.blanks | bitsOf(bytesInRange(v, '\t', '\r'));
+#else
+   for (int k = 0; k < 16; ++k)
+   {
+      const unsigned char c = static_cast<unsigned char>(p[k]);
+      bits.blanks |= (c == ' ' ? 1u : 0u) << k;
+      bits.others |= (isCollapseSpace(c) && c != ' ' ? 1u : 0u) << k;
+      bits.trimmed |= (isTrimSpace(c) ? 1u : 0u) << k;
+   }
+#endif
+   return bits;
+}
+
 // The line-code table of one comparison: normalised line texts to codes 1, 2, ... in
 // order of first appearance over both texts. Open addressing over hashes of the
 // normalised bytes; the slots hold codes, and code n's text is entry n - 1. A key is the
@@ -171,40 +222,38 @@ public:
       reserveFor(static_cast<long long>(Entries.size()) + count);
       reserveLarge(codes, count);
       codes.resize(count);
+      // The keys of a block of lines are made first, then looked up in line order, so codes
+      // follow the order of first appearance. The slot of a key a little ahead is fetched
+      // early, so that the memory waits overlap.
+      if (Keys.size() < KeyBlock && Keys.size() < count)
+         Keys.resize(count < KeyBlock ? count : KeyBlock);
       int* code = codes.begin();
       const Diff::Line* line = lines.begin();
-      // Lines go in batches: first every key of the batch is made and its slot fetched
-      // ahead, then the keys are looked up in line order, so codes still follow the order
-      // of first appearance while the memory waits overlap.
-      enum
+      Key* keys = Keys.begin();
+      const int* slots = Slots.begin();
+      for (int first = 0; first < count; first += KeyBlock)
       {
-         Batch = 16
-      };
-      Key keys[Batch];
-      for (int first = 0; first < count; first += Batch)
-      {
-         const int inBatch = count - first < Batch ? count - first : Batch;
-         char* scratch = nullptr;
-         if (IgnoreSpace || IgnoreCase)
+         const int inBlock = count - first < KeyBlock ? count - first : KeyBlock;
+         for (int k = 0; k < inBlock; ++k)
+            makeKey(line[first + k], keys[k]);
+         for (int k = 0; k < inBlock; ++k)
          {
-            long long total = 1;
-            for (int k = 0; k < inBatch; ++k)
-               total += line[first + k].length;
-            Scratch.setCapacity(static_cast<int>(total));
-            scratch = Scratch.data();
-         }
-         const int* slots = Slots.begin();
-         for (int k = 0; k < inBatch; ++k)
-         {
-            scratch = normalise(line[first + k], scratch, keys[k]);
-            __builtin_prefetch(slots + (keys[k].hash & Mask));
-         }
-         for (int k = 0; k < inBatch; ++k)
+            if (k + Ahead < inBlock)
+               __builtin_prefetch(slots + (keys[k + Ahead].hash & Mask));
             code[first + k] = resolve(keys[k]);
+         }
       }
    }
 
 private:
+   enum
+   {
+      // Lines whose keys are made in one go; their keys stay in the cache until looked up.
+      KeyBlock = 4096,
+      // How far ahead of the lookup a slot is fetched.
+      Ahead = 16
+   };
+
    struct Entry
    {
       const char* key;
@@ -212,23 +261,93 @@ private:
       unsigned hash;
    };
 
-   static unsigned hashOf(const char* p, int n)
+   // A line trimmed as the options say, and the hash of its normalised text. That text is
+   // the trimmed line itself when the length is not negative; else normalise makes it from
+   // the -length bytes at text.
+   struct Key
+   {
+      const char* text;
+      int length;
+      unsigned hash;
+   };
+
+   static uint64_t load64(const char* p)
+   {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      return word;
+   }
+
+   static uint64_t mix(uint64_t h, uint64_t word)
+   {
+      h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+      return h ^ (h >> 32);
+   }
+
+   // Fewer than 16 bytes, mixed from loads that overlap: a word put together byte by byte
+   // in memory would wait for each byte's store before it is read back.
+   static uint64_t mixShort(uint64_t h, const char* p, int n)
+   {
+      if (n >= 8)
+         return mix(mix(h, load64(p)), load64(p + n - 8));
+      const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+      uint64_t word = 0;
+      if (n >= 4)
+      {
+         uint32_t low;
+         uint32_t high;
+         std::memcpy(&low, u, 4);
+         std::memcpy(&high, u + n - 4, 4);
+         word = low | static_cast<uint64_t>(high) << 32;
+      }
+      else if (n > 0)
+         word = u[0] | static_cast<uint64_t>(u[n / 2]) << 8 | static_cast<uint64_t>(u[n - 1]) << 16;
+      return mix(h, word);
+   }
+
+   // The hash of the n bytes at p, seeded with n and mixed 16 bytes at a time, the last 16
+   // overlapping those before. With CheckCollapsed, false instead when collapsing inner
+   // white space would change the bytes: a tab, carriage return or line feed, or two blanks
+   // in a row.
+   template <bool CheckCollapsed>
+   static bool hashWindows(const char* p, int n, unsigned& hash)
    {
       uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
-      int i = 0;
-      for (; i + 8 <= n; i += 8)
+      if (n < 16)
       {
-         uint64_t word;
-         std::memcpy(&word, p + i, 8);
-         h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-         h ^= h >> 32;
+         for (int k = 0; CheckCollapsed && k < n; ++k)
+            if (p[k] == '\t' || p[k] == '\r' || p[k] == '\n' || (p[k] == ' ' && k > 0 && p[k - 1] == ' '))
+               return false;
+         h = mixShort(h, p, n);
       }
-      uint64_t tail = 0;
-      if (i < n)
-         std::memcpy(&tail, p + i, static_cast<size_t>(n - i));
-      h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+      else
+         for (int at = 0;; at += 16)
+         {
+            if (at > n - 16)
+               at = n - 16;
+            if (CheckCollapsed)
+            {
+               const SpaceBits bits = spaceBits(p + at);
+               // Two blanks in a row: side by side here, or the byte before and the first.
+               if (bits.others != 0 || (bits.blanks & (bits.blanks >> 1)) != 0 ||
+                   (at > 0 && (bits.blanks & 1) != 0 && p[at - 1] == ' '))
+                  return false;
+            }
+            h = mix(mix(h, load64(p + at)), load64(p + at + 8));
+            if (at + 16 >= n)
+               break;
+         }
+      h *= 0xC4CEB9FE1A85EC53ull;
       h ^= h >> 29;
-      return static_cast<unsigned>(h ^ (h >> 32));
+      hash = static_cast<unsigned>(h ^ (h >> 32));
+      return true;
+   }
+
+   static unsigned hashOf(const char* p, int n)
+   {
+      unsigned hash;
+      hashWindows<false>(p, n, hash);
+      return hash;
    }
 
    // Slots for count codes at a load of at most one half.
@@ -258,136 +377,106 @@ private:
       }
    }
 
-   // A normalised line: its text and that text's hash; copied when normalising changed it.
-   struct Key
+   // Makes the key of a line. A normalised text that differs from the line is hashed in
+   // Scratch and made again when the key is looked up, which keeps keys small.
+   void makeKey(const Diff::Line& line, Key& key)
    {
-      const char* text;
-      int length;
-      unsigned hash;
-      bool copied;
-   };
-
-   // Makes the key of a line; a changed text is written at scratch. Returns where the next
-   // changed text may go.
-   char* normalise(const Diff::Line& line, char* scratch, Key& key) const
-   {
-      const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data);
-      const unsigned char* end = p + line.length;
+      const char* p = line.data;
+      const char* end = p + line.length;
       if (TrimSpace)
       {
-         while (p != end && isTrimSpace(*p))
+         // Indentation 16 bytes at a time, as long as 16 are left.
+         for (; end - p >= 16; p += 16)
+         {
+            const unsigned trimmed = spaceBits(p).trimmed;
+            if (trimmed != 0xFFFF)
+            {
+               p += __builtin_ctz(~trimmed);
+               break;
+            }
+         }
+         while (p != end && isTrimSpace(static_cast<unsigned char>(*p)))
             ++p;
-         while (end != p && isTrimSpace(end[-1]))
+         while (end != p && isTrimSpace(static_cast<unsigned char>(end[-1])))
             --end;
       }
-      key.text = reinterpret_cast<const char*>(p);
+      key.text = p;
       key.length = static_cast<int>(end - p);
-      key.copied = false;
-      if ((IgnoreSpace || IgnoreCase) && !(IgnoreSpace && !IgnoreCase && collapsesToItself(p, end)))
+      if (!IgnoreSpace && !IgnoreCase)
+         key.hash = hashOf(key.text, key.length);
+      else if (IgnoreCase || !hashWindows<true>(key.text, key.length, key.hash))
       {
-         char* out = scratch;
-         int used = 0;
-         bool same = true;
-         if (IgnoreSpace)
-         {
-            bool lastWasSpace = true;
-            for (const unsigned char* q = p; q != end; ++q)
-            {
-               const unsigned char c = *q;
-               if (!isCollapseSpace(c))
-               {
-                  out[used++] = static_cast<char>(c);
-                  lastWasSpace = false;
-               }
-               else if (!lastWasSpace)
-               {
-                  same = same && c == ' ';
-                  out[used++] = ' ';
-                  lastWasSpace = true;
-               }
-               else
-                  same = false;
-            }
-         }
-         else
-         {
-            if (key.length > 0)
-               std::memcpy(out, p, static_cast<size_t>(key.length));
-            used = key.length;
-         }
-         if (IgnoreCase)
-         {
-            for (int k = 0; k < used; ++k)
-            {
-               const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
-               same = same && lower == out[k];
-               out[k] = lower;
-            }
-         }
-         if (!same)
-         {
-            key.text = out;
-            key.length = used;
-            key.copied = true;
-            scratch += used;
-         }
+         Scratch.setCapacity(key.length + 1);
+         const int used = normalise(key.text, key.length, Scratch.data());
+         key.hash = hashOf(Scratch.data(), used);
+         if (used != key.length || std::memcmp(Scratch.data(), key.text, static_cast<size_t>(used)) != 0)
+            key.length = -key.length;
       }
-      key.hash = hashOf(key.text, key.length);
-      return scratch;
    }
 
-   // Whether collapsing the inner runs of white space leaves the trimmed text [p, end) as
-   // it is: no tab, carriage return or line feed, and no two blanks in a row. Eight bytes
-   // at a time.
-   static bool collapsesToItself(const unsigned char* p, const unsigned char* end)
+   // Writes the normalised text of the trimmed text [p, p + n) to out: inner runs of white
+   // space collapsed to one blank, letters in lower case, as the options say. Returns its
+   // length, at most n.
+   int normalise(const char* p, int n, char* out) const
    {
-      const uint64_t ones = 0x0101010101010101ull;
-      const uint64_t lows = 0x7F7F7F7F7F7F7F7Full;
-      const uint64_t highs = 0x8080808080808080ull;
-      // The high bit of each byte of x that is zero, exactly.
-      auto zeroBytes = [&](uint64_t x) { return ~(((x & lows) + lows) | x) & highs; };
-      uint64_t lastBlank = 0;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-      for (; end - p >= 8; p += 8)
+      int used = 0;
+      if (IgnoreSpace)
       {
-         uint64_t word;
-         std::memcpy(&word, p, 8);
-         const uint64_t blanks = zeroBytes(word ^ (ones * ' '));
-         const uint64_t others = zeroBytes(word ^ (ones * '\t')) | zeroBytes(word ^ (ones * '\r')) |
-                                 zeroBytes(word ^ (ones * '\n'));
-         // Two blanks in a row: in this word, or the last byte before it and its first.
-         if (others != 0 || (blanks & (blanks >> 8)) != 0 || (lastBlank && (blanks & 0x80) != 0))
-            return false;
-         lastBlank = blanks >> 63;
+         bool lastWasSpace = true;
+         for (int k = 0; k < n; ++k)
+         {
+            const unsigned char c = static_cast<unsigned char>(p[k]);
+            if (!isCollapseSpace(c))
+            {
+               out[used++] = static_cast<char>(c);
+               lastWasSpace = false;
+            }
+            else if (!lastWasSpace)
+            {
+               out[used++] = ' ';
+               lastWasSpace = true;
+            }
+         }
       }
-#endif
-      for (bool blank = lastBlank != 0; p != end; ++p)
+      else
       {
-         const unsigned char c = *p;
-         if (c == '\t' || c == '\r' || c == '\n' || (c == ' ' && blank))
-            return false;
-         blank = c == ' ';
+         if (n > 0)
+            std::memcpy(out, p, static_cast<size_t>(n));
+         used = n;
       }
-      return true;
+      if (IgnoreCase)
+      {
+         for (int k = 0; k < used; ++k)
+            out[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
+      }
+      return used;
    }
 
    // The code of a key, a new one when its text was not seen before.
    int resolve(const Key& key)
    {
+      const bool plain = key.length >= 0;
+      const char* text = key.text;
+      int length = key.length;
+      if (!plain)
+      {
+         Scratch.setCapacity(-length + 1);
+         length = normalise(text, -length, Scratch.data());
+         text = Scratch.data();
+      }
       int* slots = Slots.begin();
       const Entry* entries = Entries.begin();
       unsigned at = key.hash & Mask;
       for (int code = slots[at]; code != 0; code = slots[at])
       {
          const Entry& entry = entries[code - 1];
-         if (entry.hash == key.hash && entry.length == key.length &&
-             (key.length == 0 || std::memcmp(entry.key, key.text, static_cast<size_t>(key.length)) == 0))
+         if (entry.hash == key.hash && entry.length == length &&
+             (length == 0 || std::memcmp(entry.key, text, static_cast<size_t>(length)) == 0))
             return code;
          at = (at + 1) & Mask;
       }
       // A new text: keep the key where it stays valid for the whole comparison.
-      const char* text = key.copied ? keep(key.text, key.length) : key.text;
-      Entries.push_back(Entry{text, key.length, key.hash});
+      Entries.push_back(Entry{plain ? text : keep(text, length), length, key.hash});
       slots[at] = Entries.size();
       return Entries.size();
    }
@@ -414,6 +503,7 @@ private:
    unsigned Mask;
    COLvector<int> Slots;
    COLvector<Entry> Entries;
+   COLvector<Key> Keys;
    COLstring Scratch;
    COLvector<char*> Blocks;
    int BlockUsed;
@@ -466,22 +556,95 @@ int Diff::searchVectorSize(int lengthA, int lengthB)
    return static_cast<int>(size);
 }
 
+namespace
+{
+// Appends the lines that a line feed in [from, end) ends; the current line starts at
+// lineStart, which moves past each of them. With CheckText, a byte other than 9 to 13 and
+// 32 to 126 stops the cut early and makes the result false.
+template <bool CheckText>
+bool cutLines(const char*& lineStart, const char* from, const char* end, COLvector<Diff::Line>& lines)
+{
+   const char* p = from;
+#if defined(__SSE2__)
+   const __m128i feed = _mm_set1_epi8('\n');
+   // 64 bytes at a time: one mask of their line feeds, and one test for the whole block.
+   for (; end - p >= 64; p += 64)
+   {
+      uint64_t feeds = 0;
+      __m128i text = _mm_set1_epi8(-1);
+      for (int k = 0; k < 4; ++k)
+      {
+         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+         feeds |= static_cast<uint64_t>(bitsOf(_mm_cmpeq_epi8(v, feed))) << (16 * k);
+         if (CheckText)
+            text = _mm_and_si128(text, _mm_or_si128(bytesInRange(v, 9, 13), bytesInRange(v, 32, 126)));
+      }
+      if (CheckText && bitsOf(text) != 0xFFFF)
+         return false;
+      for (; feeds != 0; feeds &= feeds - 1)
+      {
+         const char* lf = p + __builtin_ctzll(feeds);
+         lines.push_back(Diff::Line{lineStart, static_cast<int>(lf - lineStart)});
+         lineStart = lf + 1;
+      }
+   }
+#endif
+   for (; p != end; ++p)
+   {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (CheckText && (c < 9 || (c > 13 && c < 32) || c > 126))
+         return false;
+      if (c == '\n')
+      {
+         lines.push_back(Diff::Line{lineStart, static_cast<int>(p - lineStart)});
+         lineStart = p + 1;
+      }
+   }
+   return true;
+}
+
+// Room for a first guess at the number of lines of a text of size bytes; the vector grows
+// when it is short.
+void reserveLines(COLvector<Diff::Line>& lines, unsigned long long size)
+{
+   const unsigned long long guess = size / 32 + 16;
+   reserveLarge(lines, guess < INT_MAX ? static_cast<int>(guess) : INT_MAX);
+}
+} // namespace
+
 void Diff::sliceLines(const COLstring& text, COLvector<Line>& lines)
 {
    lines.clear();
-   const char* p = text.data();
-   const size_t n = text.size();
-   // A first guess at the number of lines; the vector grows when it is short.
-   const size_t guess = n / 32 + 16;
-   reserveLarge(lines, guess < INT_MAX ? static_cast<int>(guess) : INT_MAX);
-   size_t start = 0;
-   while (start < n)
-   {
-      const char* lf = static_cast<const char*>(std::memchr(p + start, '\n', n - start));
-      const size_t end = lf ? static_cast<size_t>(lf - p) : n;
-      lines.push_back(Line{p + start, static_cast<int>(end - start)});
-      start = end + 1;
-   }
+   reserveLines(lines, text.size());
+   const char* start = text.data();
+   const char* end = start + text.size();
+   cutLines<false>(start, start, end, lines);
+   if (start != end)
+      lines.push_back(Line{start, static_cast<int>(end - start)});
+}
+
+Diff::TextCutter::TextCutter(const char* text, unsigned long long size, COLvector<Line>& lines)
+   : LineStart(text), End(text), Lines(lines), Text(true)
+{
+   Lines.clear();
+   reserveLines(Lines, size);
+}
+
+void Diff::TextCutter::add(unsigned count)
+{
+   const char* from = End;
+   End += count;
+   if (Text)
+      Text = cutLines<true>(LineStart, from, End, Lines);
+}
+
+bool Diff::TextCutter::finish()
+{
+   if (!Text)
+      Lines.clear();
+   else if (LineStart != End)
+      Lines.push_back(Line{LineStart, static_cast<int>(End - LineStart)});
+   return Text;
 }
 
 void splitLines(const COLstring& text, COLvector<COLstring>& lines)

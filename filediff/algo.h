@@ -55,6 +55,26 @@ public:
    // Cuts text into lines exactly as splitLines does; the lines point into text.
    static void sliceLines(const COLstring& text, COLvector<Line>& lines);
 
+   // Cuts a text into the lines of sliceLines while it is read, piece by piece, and checks
+   // on the way that it is text: bytes 9 to 13 and 32 to 126 only. Each piece is looked at
+   // once, right after it was read. A text with any other byte keeps no lines.
+   class TextCutter
+   {
+   public:
+      // The text will be read to text, size bytes at most; lines receives its lines.
+      TextCutter(const char* text, unsigned long long size, COLvector<Line>& lines);
+      // The next count bytes, which follow those given before.
+      void add(unsigned count);
+      // Whether every byte was text; then the lines are complete.
+      bool finish();
+
+   private:
+      const char* LineStart;
+      const char* End;
+      COLvector<Line>& Lines;
+      bool Text;
+   };
+
    static COLvector<Item> compareTexts(const COLstring& text1, const COLstring& text2, bool trimSpace,
                                        bool ignoreSpace, bool ignoreCase);
    // The same on texts already cut into lines, so a caller that needs the lines too

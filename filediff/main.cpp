@@ -5,9 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "COL/COLerror.h"
 #include "COL/COLostream.h"
@@ -20,8 +18,9 @@
 #include "filediff/algo.h"
 
 void runDiff(const COLstring& file1, const COLstring& file2);
-bool readAsciiFile(const COLstring& fileName, COLstring* contents);
-bool isBufferAscii(const char* buffer, int length);
+// Reads a file whole into contents. Given lines, also tells whether the file is text and
+// then cuts it into lines; a file that is not text keeps none. Without lines, says false.
+bool readTextFile(const COLstring& fileName, COLstring* contents, COLvector<Diff::Line>* lines);
 
 namespace
 {
@@ -54,39 +53,7 @@ void checkReadable(const COLstring& fileName)
 }
 } // namespace
 
-bool isBufferAscii(const char* buffer, int length)
-{
-   const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer);
-   int i = 0;
-   // Eight bytes at a time while all of them are printable (32 to 126); a word holding a
-   // byte below 32 or above 126 is looked at byte by byte.
-   const uint64_t ones = 0x0101010101010101ull;
-   const uint64_t highs = 0x8080808080808080ull;
-   for (; i + 8 <= length; i += 8)
-   {
-      uint64_t word;
-      std::memcpy(&word, p + i, 8);
-      const uint64_t below32 = (word - ones * 32) & ~word & highs;
-      const uint64_t above126 = ((word + ones * 1) | word) & highs;
-      if ((below32 | above126) == 0)
-         continue;
-      for (int k = i; k < i + 8; ++k)
-      {
-         const unsigned char c = p[k];
-         if (c < 9 || (c > 13 && c < 32) || c > 126)
-            return false;
-      }
-   }
-   for (; i < length; ++i)
-   {
-      const unsigned char c = p[i];
-      if (c < 9 || (c > 13 && c < 32) || c > 126)
-         return false;
-   }
-   return true;
-}
-
-bool readAsciiFile(const COLstring& fileName, COLstring* contents)
+bool readTextFile(const COLstring& fileName, COLstring* contents, COLvector<Diff::Line>* lines)
 {
    checkReadable(fileName);
    FILbinaryFile file(fileName, FILbinaryFile::FILmodeRead, FILbinaryFile::FILtypeBuffered, NULL);
@@ -96,9 +63,29 @@ bool readAsciiFile(const COLstring& fileName, COLstring* contents)
       refuseOpen(fileName, EOVERFLOW);
    contents->setCapacity(static_cast<int>(size) + 1);
    diffAdviseHugePages(contents->data(), size);
-   const unsigned got = file.read(contents->data(), static_cast<unsigned>(size));
+   char* data = contents->data();
+   unsigned got = 0;
+   bool text = false;
+   if (lines == NULL)
+      got = file.read(data, static_cast<unsigned>(size));
+   else
+   {
+      // Read in pieces that fit the cache, each cut right after it arrived.
+      const unsigned Piece = 256 * 1024;
+      Diff::TextCutter cutter(data, size, *lines);
+      while (got < size)
+      {
+         const unsigned want = size - got < Piece ? static_cast<unsigned>(size - got) : Piece;
+         const unsigned count = file.read(data + got, want);
+         cutter.add(count);
+         got += count;
+         if (count < want)
+            break; // the file ended early
+      }
+      text = cutter.finish();
+   }
    contents->setSize(got);
-   return isBufferAscii(contents->data(), static_cast<int>(got));
+   return text;
 }
 
 void runDiff(const COLstring& file1, const COLstring& file2)
@@ -113,20 +100,19 @@ void runDiff(const COLstring& file1, const COLstring& file2)
       COLcout << "File " << file2 << " does not exist.";
       return;
    }
+   // Each text is cut into lines once, as it is read; the comparison and both tables share
+   // them. Once text 1 is not text, the verdict only compares bytes.
    COLstring text1;
    COLstring text2;
-   const bool ascii1 = readAsciiFile(file1, &text1);
-   const bool ascii2 = readAsciiFile(file2, &text2);
+   COLvector<Diff::Line> lines1;
+   COLvector<Diff::Line> lines2;
+   const bool ascii1 = readTextFile(file1, &text1, &lines1);
+   const bool ascii2 = readTextFile(file2, &text2, ascii1 ? &lines2 : NULL);
    if (!ascii1 || !ascii2)
    {
       htmlPrintDiffBinary(COLcout, text1, text2);
       return;
    }
-   // Each text is cut into lines once; the comparison and both tables share them.
-   COLvector<Diff::Line> lines1;
-   COLvector<Diff::Line> lines2;
-   Diff::sliceLines(text1, lines1);
-   Diff::sliceLines(text2, lines2);
    const COLvector<Diff::Item> items = Diff::compareLines(lines1, lines2, false, true, false);
    if (items.size() == 0)
    {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <random>
@@ -76,7 +77,7 @@ TEST(DiffCompareTexts, WhiteSpaceRules)
       {"a\t \tb\n", "a b\n", ""},
       {"a\r\n", "a\n", ""},
       {"a\r b\n", "a b\n", ""},
-      // Runs at and across the edges of eight-byte words.
+      // Runs at and across the edges of eight-byte words and 16-byte windows.
       {"abcdefg  h\n", "abcdefg h\n", ""},
       {"abcdefg  hijklmnop\n", "abcdefg hijklmnop\n", ""},
       {"abcdefgh  ijklmnopq\n", "abcdefgh ijklmnopq\n", ""},
@@ -93,6 +94,39 @@ TEST(DiffCompareTexts, WhiteSpaceRules)
    };
    for (const Case& c : cases)
       EXPECT_EQ(c.items, lineDiff(c.text1, c.text2)) << c.text1 << " | " << c.text2;
+}
+
+// A run of white space at every place of lines that span one to four of the 16-byte
+// windows in which lines are scanned, and indentation and trailing runs of up to 33 bytes:
+// each line equals the one with a single blank there, and differs from the one without.
+TEST(DiffCompareTexts, WhiteSpaceAtEveryPlaceOfLongLines)
+{
+   for (const int length : {15, 16, 17, 31, 32, 33, 48, 63})
+   {
+      const std::string letters(static_cast<std::size_t>(length), 'x');
+      for (int at = 0; at <= length; ++at)
+      {
+         std::string line = letters;
+         line.insert(static_cast<std::size_t>(at), " ");
+         for (const char* run : {"  ", "\t", " \t ", "\r", "\r\r"})
+         {
+            std::string same = letters;
+            same.insert(static_cast<std::size_t>(at), run);
+            EXPECT_EQ("", lineDiff((line + "\n").c_str(), (same + "\n").c_str())) << same;
+         }
+         if (at > 0 && at < length)
+         {
+            EXPECT_EQ("(0,0,1,1)", lineDiff((line + "\n").c_str(), (letters + "\n").c_str())) << line;
+         }
+      }
+      for (const int run : {15, 16, 17, 33})
+         for (const char space : {' ', '\t', '\v'})
+         {
+            const std::string spaces(static_cast<std::size_t>(run), space);
+            EXPECT_EQ("", lineDiff((spaces + letters + "\n").c_str(), (letters + "\n").c_str())) << run;
+            EXPECT_EQ("", lineDiff((letters + spaces + "\n").c_str(), (letters + "\n").c_str())) << run;
+         }
+   }
 }
 
 TEST(DiffCompareTexts, OptionsChangeTheNormalisation)
@@ -127,8 +161,8 @@ TEST(DiffCompareChars, ItemsWithoutShift)
 
 // The comparison's own line table against the steps the interface names, one after the
 // other: lineCodes over one table, sequences, markChanges, the shifts, buildItems. Lines
-// of blanks, tabs, carriage returns and letters, long enough to cross word boundaries in
-// the white-space scan, under every combination of options.
+// of blanks, tabs, carriage returns and letters, long enough to span up to three of the
+// 16-byte windows of the white-space scan, under every combination of options.
 TEST(DiffCompareTexts, SameItemsAsTheStepsOneByOne)
 {
    std::mt19937 random(99);
@@ -141,9 +175,9 @@ TEST(DiffCompareTexts, SameItemsAsTheStepsOneByOne)
          const int lines = static_cast<int>(random() % 6);
          for (int n = 0; n < lines; ++n)
          {
-            const int length = static_cast<int>(random() % 24);
+            const int length = static_cast<int>(random() % 40);
             // Every other round only letters and blanks, so that lines are often left
-            // as they are and runs of blanks straddle the eight-byte words.
+            // as they are and runs of blanks straddle the windows.
             const size_t choices = round % 16 < 8 ? sizeof(pieces) : 5;
             for (int i = 0; i < length; ++i)
                text += pieces[random() % choices];
@@ -210,6 +244,42 @@ TEST(DiffSplitLines, CutAtLineFeedsOnly)
       for (int i = 0; i < lines.size(); ++i)
          EXPECT_EQ(c.lines[i], std::string(lines[i].data(), lines[i].size()));
    }
+}
+
+// Read in pieces of any size, a text gives the same lines, also those that run over pieces
+// and over the 64-byte blocks in which it is looked at; one byte that is not text anywhere
+// leaves no lines.
+TEST(DiffTextCutter, PiecesOfAnySizeGiveTheSameLines)
+{
+   const std::vector<std::string> expected = {std::string(63, 'a'), "", std::string(130, 'b') + "\r", "\tc",
+                                              std::string(70, 'd')};
+   std::string text;
+   for (const std::string& line : expected)
+      text += line + "\n";
+   text.pop_back(); // no line feed after the last line
+   for (const std::size_t piece : {1, 7, 64, 65, 200, 1000})
+      for (const int nonText : {-1, 0, 63, 64, 65, 200, static_cast<int>(text.size()) - 1})
+      {
+         std::string data = text;
+         if (nonText >= 0)
+            data[nonText] = '\0';
+         COLvector<Diff::Line> lines;
+         lines.push_back(Diff::Line{"left over", 9});
+         Diff::TextCutter cutter(data.data(), data.size(), lines);
+         for (std::size_t at = 0; at < data.size(); at += piece)
+            cutter.add(static_cast<unsigned>(std::min(piece, data.size() - at)));
+         const std::string where = "piece " + std::to_string(piece) + ", byte 0 at " + std::to_string(nonText);
+         if (nonText >= 0)
+         {
+            EXPECT_FALSE(cutter.finish()) << where;
+            EXPECT_EQ(0, lines.size()) << where;
+            continue;
+         }
+         ASSERT_TRUE(cutter.finish()) << where;
+         ASSERT_EQ(static_cast<int>(expected.size()), lines.size()) << where;
+         for (int i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(expected[i], std::string(lines[i].data, lines[i].length)) << where << ", line " << i;
+      }
 }
 
 TEST(DiffSearchVectors, SizeComputedIn64BitsAndRefusedPastIntMax)

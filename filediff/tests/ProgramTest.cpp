@@ -194,19 +194,20 @@ TEST_F(FilediffProgram, EqualTextsAndBinaryVerdicts)
       // Tab, vertical tab, form feed and carriage return are text.
       {"\t\v\f\r\n", "\t\v\f\r\n", "There are no differences."},
    };
-   // The bytes at the edges of the text ranges, each checked three ways: inside an eight-byte
-   // word of printable bytes, inside a word that a tab sends to the byte-by-byte check, and in
-   // the tail after the last word.
+   // The bytes at the edges of the text ranges, and the two that are negative as signed
+   // chars, each checked at the first, a middle and the last byte of a 64-byte block, at
+   // the first byte of the next, and in the tail after the last block.
    const struct
    {
       char byte;
       bool text;
-   } edges[] = {{8, false}, {14, false}, {31, false}, {32, true}, {126, true}, {127, false}};
+   } edges[] = {{8, false},  {9, true},    {13, true},    {14, false},     {31, false},
+                {32, true},  {126, true},  {127, false},  {'\x80', false}, {'\xff', false}};
    for (const auto& edge : edges)
-      for (const std::size_t at : {10, 19, 25})
+      for (const std::size_t at : {0, 30, 63, 64, 140})
       {
-         std::string data(27, 'x');
-         data[17] = '\t';
+         std::string data(150, 'x');
+         data[100] = '\n';
          data[at] = edge.byte;
          data += '\n';
          cases.push_back({data, data, edge.text ? "There are no differences." : Same});
