@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 #include "COL/COLassert.h"
 #include "COL/COLerror.h"
@@ -165,8 +166,17 @@ public:
       if (newSize >= size_)
       {
          reserve(newSize);
-         while (size_ < newSize)
-            push_back();
+         if (std::is_trivially_default_constructible<T>::value)
+         {
+            // Value-initialised elements of such a type are zero bytes: one fill.
+            std::memset(static_cast<void*>(data + size_), 0, static_cast<size_t>(newSize - size_) * sizeof(T));
+            size_ = newSize;
+         }
+         else
+         {
+            while (size_ < newSize)
+               push_back();
+         }
       }
       else
       {

@@ -77,6 +77,18 @@ void DiffSearch<Code>::Workspace::prepare(long long count)
 template <class Code>
 bool DiffSearch<Code>::Workspace::shareNoCode(const Code* a, int countA, const Code* b, int countB, int countOfCode)
 {
+   // Ranges that share a code mostly do so near their starts, just past what the trimming
+   // took away: a few codes of each are compared first.
+   const int nearA = countA < 8 ? countA : 8;
+   const int nearB = countB < 8 ? countB : 8;
+   for (int i = 0; i < nearA; ++i)
+   {
+      for (int k = 0; k < nearB; ++k)
+      {
+         if (a[i] == b[k])
+            return false;
+      }
+   }
    // The shorter range goes into the set, the longer one is looked up in it.
    if (countA > countB)
    {
