@@ -631,21 +631,29 @@ Diff::Position DiffSearch<Code>::search(Workspace& workspace, int lowerA, int up
          SecondsPerLane = secondsSince(start) / lanesOf(timedFrom, splitFrom - 1);
    }
    // The wide rounds go in stretches. A stretch that stalls halves the team; one thread
-   // alone does a stretch before two try again; a stretch that did not stall doubles it.
+   // alone does a stretch before two try again; four stretches in a row without a stall
+   // add a thread.
    for (int D = splitFrom; done.round < 0 && D <= s.maxD; D = done.last + 1)
    {
       const int last = D + StretchRounds - 1 < s.maxD ? D + StretchRounds - 1 : s.maxD;
-      if (Team < 2)
+      const int team = Team;
+      if (team < 2)
       {
          done = s.plainRounds(D, last);
          Team = 2;
          continue;
       }
-      done = s.splitRounds(D, last, Team, SecondsPerLane);
+      done = s.splitRounds(D, last, team, SecondsPerLane);
       if (done.round < 0 && done.last < last)
-         Team /= 2;
-      else if (Team < Threads)
-         Team = 2 * Team < Threads ? 2 * Team : Threads;
+      {
+         Team = team / 2;
+         CleanStretches = 0;
+      }
+      else if (++CleanStretches >= 4 && Team < Threads)
+      {
+         ++Team;
+         CleanStretches = 0;
+      }
    }
    if (done.round >= 0)
    {
@@ -750,7 +758,7 @@ DiffSearch<Code>::DiffSearch(const Code* a, int lengthA, const Code* b, int leng
                              int countOfCode, Workspace& workspace, int threads, bool padded)
    : A(a), B(b), LengthA(lengthA), LengthB(lengthB), ChangedA(changedA), ChangedB(changedB),
      CountOfCode(countOfCode), Padded(padded), Main(workspace), Threads(threads < 1 ? 1 : threads), Team(Threads),
-     SecondsPerLane(0)
+     CleanStretches(0), SecondsPerLane(0)
 {
 }
 

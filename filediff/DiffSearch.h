@@ -107,6 +107,7 @@ private:
    // many threads split the next stretch of rounds (see search). Only the speed depends
    // on it.
    int Team;
+   int CleanStretches;
    // How long one thread takes for a lane of a round, from the last search that timed it.
    double SecondsPerLane;
 };
