@@ -15,12 +15,14 @@ int ChosenThreads = 0;
 
 // The cores that no other task is ready to run on now, from the kernel's count of
 // runnable tasks (this one among them); all of them where that count is not to be had.
+// Of four or more, one is left to the rest of the system, whose short tasks would
+// otherwise keep stopping one of the threads.
 int idleCores()
 {
    const int cores = omp_get_num_procs();
    FILE* stat = std::fopen("/proc/stat", "r");
    if (stat == nullptr)
-      return cores;
+      return cores >= 4 ? cores - 1 : cores;
    int running = 0;
    char line[256];
    while (std::fgets(line, sizeof(line), stat) != nullptr)
@@ -30,7 +32,7 @@ int idleCores()
    }
    std::fclose(stat);
    const int idle = cores - (running > 1 ? running - 1 : 0);
-   return idle < 1 ? 1 : idle;
+   return idle >= 4 ? idle - 1 : idle < 1 ? 1 : idle;
 }
 } // namespace
 

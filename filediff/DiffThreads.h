@@ -12,7 +12,8 @@ class DiffThreads
 {
 public:
    // The threads that a comparison uses: OMP_NUM_THREADS when it is set, else the cores
-   // that nothing else was running on when the program started.
+   // that nothing else was running on when the program started, less one when there are
+   // four or more.
    static int defaultThreads();
    // Tests choose a number of threads here; 0 goes back to the default. Answers the old
    // choice.
