@@ -328,6 +328,9 @@ def main():
     directory = tempfile.mkdtemp(prefix="filediff-bench-")
     try:
         pairs = generate(pair_names, directory)
+        # Files just written are flushed to disk in the background for half a minute; the
+        # kernel's work on that takes cores from the tools, filediff's threads most.
+        os.sync()
         if args.check_identical:
             print(machine_line(filediff))
             print("filediff's output with OMP_NUM_THREADS=1 against OMP_NUM_THREADS unset, by sha256")
