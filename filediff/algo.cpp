@@ -779,12 +779,6 @@ COLvector<Diff::Item> Diff::compareChars(const COLstring& line1, const COLstring
                              static_cast<int>(line2.size()), DiffThreads::defaultThreads());
 }
 
-COLvector<Diff::Item> Diff::compareChars(const Line& line1, const Line& line2)
-{
-   CharComparison comparison;
-   return comparison.compare(line1.data, line1.length, line2.data, line2.length, DiffThreads::defaultThreads());
-}
-
 void Diff::markChanges(Sequence& A, int lowerA, int upperA, Sequence& B, int lowerB, int upperB,
                        COLvector<int>& forward, COLvector<int>& reverse)
 {

@@ -82,7 +82,6 @@ public:
    static COLvector<Item> compareLines(const COLvector<Line>& lines1, const COLvector<Line>& lines2, bool trimSpace,
                                        bool ignoreSpace, bool ignoreCase);
    static COLvector<Item> compareChars(const COLstring& line1, const COLstring& line2);
-   static COLvector<Item> compareChars(const Line& line1, const Line& line2);
 
    static COLvector<int> lineCodes(const COLstring& text, LineTable& table, bool trimSpace, bool ignoreSpace,
                                    bool ignoreCase);
