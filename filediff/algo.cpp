@@ -38,6 +38,44 @@ inline bool isCollapseSpace(unsigned char c)
    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Writes the normalised text of the trimmed text [p, p + n) to out: with ignoreSpace inner
+// runs of white space collapsed to one blank, with ignoreCase letters in lower case.
+// Returns its length, at most n.
+int normaliseLine(const char* p, int n, bool ignoreSpace, bool ignoreCase, char* out)
+{
+   int used = 0;
+   if (ignoreSpace)
+   {
+      bool lastWasSpace = true;
+      for (int k = 0; k < n; ++k)
+      {
+         const unsigned char c = static_cast<unsigned char>(p[k]);
+         if (!isCollapseSpace(c))
+         {
+            out[used++] = static_cast<char>(c);
+            lastWasSpace = false;
+         }
+         else if (!lastWasSpace)
+         {
+            out[used++] = ' ';
+            lastWasSpace = true;
+         }
+      }
+   }
+   else
+   {
+      if (n > 0)
+         std::memcpy(out, p, static_cast<size_t>(n));
+      used = n;
+   }
+   if (ignoreCase)
+   {
+      for (int k = 0; k < used; ++k)
+         out[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
+   }
+   return used;
+}
+
 // Reserves room for count elements of a vector about to be filled, on huge pages when large.
 template <class T>
 void reserveLarge(COLvector<T>& vector, int count)
@@ -414,43 +452,7 @@ private:
       }
    }
 
-   // Writes the normalised text of the trimmed text [p, p + n) to out: inner runs of white
-   // space collapsed to one blank, letters in lower case, as the options say. Returns its
-   // length, at most n.
-   int normalise(const char* p, int n, char* out) const
-   {
-      int used = 0;
-      if (IgnoreSpace)
-      {
-         bool lastWasSpace = true;
-         for (int k = 0; k < n; ++k)
-         {
-            const unsigned char c = static_cast<unsigned char>(p[k]);
-            if (!isCollapseSpace(c))
-            {
-               out[used++] = static_cast<char>(c);
-               lastWasSpace = false;
-            }
-            else if (!lastWasSpace)
-            {
-               out[used++] = ' ';
-               lastWasSpace = true;
-            }
-         }
-      }
-      else
-      {
-         if (n > 0)
-            std::memcpy(out, p, static_cast<size_t>(n));
-         used = n;
-      }
-      if (IgnoreCase)
-      {
-         for (int k = 0; k < used; ++k)
-            out[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
-      }
-      return used;
-   }
+   int normalise(const char* p, int n, char* out) const { return normaliseLine(p, n, IgnoreSpace, IgnoreCase, out); }
 
    // The code of a key, a new one when its text was not seen before.
    int resolve(const Key& key)
@@ -693,36 +695,7 @@ COLvector<int> Diff::lineCodes(const COLvector<COLstring>& lines, LineTable& tab
       const int length = static_cast<int>(end - p);
       key.clear();
       key.setCapacity(length + 1);
-      char* out = key.data();
-      int used = 0;
-      if (ignoreSpace)
-      {
-         bool lastWasSpace = true;
-         for (; p != end; ++p)
-         {
-            if (!isCollapseSpace(*p))
-            {
-               out[used++] = static_cast<char>(*p);
-               lastWasSpace = false;
-            }
-            else if (!lastWasSpace)
-            {
-               out[used++] = ' ';
-               lastWasSpace = true;
-            }
-         }
-      }
-      else
-      {
-         if (length > 0)
-            std::memcpy(out, p, static_cast<size_t>(length));
-         used = length;
-      }
-      if (ignoreCase)
-      {
-         for (int k = 0; k < used; ++k)
-            out[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
-      }
+      const int used = normaliseLine(reinterpret_cast<const char*>(p), length, ignoreSpace, ignoreCase, key.data());
       key.setSize(static_cast<unsigned>(used));
       int& value = table[key];
       if (value == 0)
