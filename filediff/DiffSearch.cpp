@@ -707,34 +707,39 @@ public:
          }
          else if (Step == OverA)
          {
-            if (AtB >= LengthB)
-               AtA = LengthA;
-            for (; AtA < LengthA; ++AtA)
-            {
-               if (AtA >= finalA)
-                  return;
-               if (!ChangedA[AtA])
-                  break;
-            }
+            if (!passRun(AtA, LengthA, ChangedA, AtB >= LengthB, finalA))
+               return;
             Step = OverB;
          }
          else
          {
-            if (AtA >= LengthA)
-               AtB = LengthB;
-            for (; AtB < LengthB; ++AtB)
-            {
-               if (AtB >= finalB)
-                  return;
-               if (!ChangedB[AtB])
-                  break;
-            }
+            if (!passRun(AtB, LengthB, ChangedB, AtA >= LengthA, finalB))
+               return;
             Step = BetweenItems;
          }
       }
    }
 
 private:
+   // Moves at over the run of changed entries (over all that are left once the other
+   // sequence has ended); answers false where it has to wait for marks before final.
+   static bool passRun(int& at, int length, const bool* changed, bool otherEnded, int final)
+   {
+      if (otherEnded)
+      {
+         at = length;
+         return true;
+      }
+      for (; at < length; ++at)
+      {
+         if (at >= final)
+            return false;
+         if (!changed[at])
+            break;
+      }
+      return true;
+   }
+
    enum StepType
    {
       BetweenItems,
