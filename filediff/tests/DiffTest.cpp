@@ -527,6 +527,33 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Threading, DiffAgainstPlainTranscription, ::testing::ValuesIn(ThreadingModes),
                          [](const ::testing::TestParamInfo<ThreadingMode>& info) { return info.param.name; });
 
+// Compares two lines character by character, and the same letters as lines of two texts
+// with codes by first appearance, against the transcription.
+void checkLettersAgainstTranscription(const std::string& line1, const std::string& line2)
+{
+   std::string text1;
+   std::string text2;
+   std::vector<int> codeOf(256, 0);
+   std::vector<int> a;
+   std::vector<int> b;
+   int next = 0;
+   for (unsigned char c : line1)
+   {
+      text1 += std::string(1, static_cast<char>(c)) + "\n";
+      a.push_back(codeOf[c] != 0 ? codeOf[c] : (codeOf[c] = ++next));
+   }
+   for (unsigned char c : line2)
+   {
+      text2 += std::string(1, static_cast<char>(c)) + "\n";
+      b.push_back(codeOf[c] != 0 ? codeOf[c] : (codeOf[c] = ++next));
+   }
+   ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << line1 << " | " << line2;
+   const std::vector<int> chars1(line1.begin(), line1.end());
+   const std::vector<int> chars2(line2.begin(), line2.end());
+   ASSERT_EQ(plainCompare(chars1, chars2, false), charDiff(line1.c_str(), line2.c_str()))
+      << line1 << " | " << line2;
+}
+
 TEST_P(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
 {
    std::mt19937 random(20240611);
@@ -537,44 +564,15 @@ TEST_P(DiffAgainstPlainTranscription, RandomLinesAndCharacters)
       const int lengthB = static_cast<int>(random() % 14);
       // Sometimes a second, disjoint alphabet for text 2, so whole ranges share nothing.
       const int offsetB = random() % 4 == 0 ? alphabet : 0;
-      std::vector<int> a;
-      std::vector<int> b;
-      std::string text1;
-      std::string text2;
       std::string line1;
       std::string line2;
       for (int i = 0; i < lengthA; ++i)
-      {
-         const int value = static_cast<int>(random() % alphabet);
-         text1 += std::string(1, static_cast<char>('a' + value)) + "\n";
-         line1 += static_cast<char>('a' + value);
-      }
+         line1 += static_cast<char>('a' + random() % alphabet);
       for (int i = 0; i < lengthB; ++i)
-      {
-         const int value = offsetB + static_cast<int>(random() % alphabet);
-         text2 += std::string(1, static_cast<char>('a' + value)) + "\n";
-         line2 += static_cast<char>('a' + value);
-      }
-      // Line codes by first appearance over both texts.
-      std::vector<int> codeOf(26, 0);
-      int next = 0;
-      for (char c : line1)
-      {
-         if (codeOf[c - 'a'] == 0)
-            codeOf[c - 'a'] = ++next;
-         a.push_back(codeOf[c - 'a']);
-      }
-      for (char c : line2)
-      {
-         if (codeOf[c - 'a'] == 0)
-            codeOf[c - 'a'] = ++next;
-         b.push_back(codeOf[c - 'a']);
-      }
-      ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << line1 << " | " << line2;
-      std::vector<int> chars1(line1.begin(), line1.end());
-      std::vector<int> chars2(line2.begin(), line2.end());
-      ASSERT_EQ(plainCompare(chars1, chars2, false), charDiff(line1.c_str(), line2.c_str()))
-         << line1 << " | " << line2;
+         line2 += static_cast<char>('a' + offsetB + random() % alphabet);
+      checkLettersAgainstTranscription(line1, line2);
+      if (HasFatalFailure())
+         return;
    }
 }
 
@@ -601,27 +599,9 @@ TEST_P(DiffAgainstPlainTranscription, LongerLinesAndTexts)
          for (int n = static_cast<int>(random() % 12); n >= 0; --n)
             lines[1][random() % lines[1].size()] = static_cast<char>('a' + random() % alphabet);
       }
-      std::vector<int> chars1(lines[0].begin(), lines[0].end());
-      std::vector<int> chars2(lines[1].begin(), lines[1].end());
-      ASSERT_EQ(plainCompare(chars1, chars2, false), charDiff(lines[0].c_str(), lines[1].c_str())) << round;
-      // The same letters as lines of two texts.
-      std::string text1;
-      std::string text2;
-      std::vector<int> codeOf(26, 0);
-      std::vector<int> a;
-      std::vector<int> b;
-      int next = 0;
-      for (char c : lines[0])
-      {
-         text1 += std::string(1, c) + "\n";
-         a.push_back(codeOf[c - 'a'] != 0 ? codeOf[c - 'a'] : (codeOf[c - 'a'] = ++next));
-      }
-      for (char c : lines[1])
-      {
-         text2 += std::string(1, c) + "\n";
-         b.push_back(codeOf[c - 'a'] != 0 ? codeOf[c - 'a'] : (codeOf[c - 'a'] = ++next));
-      }
-      ASSERT_EQ(plainCompare(a, b, true), lineDiff(text1.c_str(), text2.c_str())) << round;
+      checkLettersAgainstTranscription(lines[0], lines[1]);
+      if (HasFatalFailure())
+         return;
    }
 }
 
