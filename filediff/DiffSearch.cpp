@@ -835,13 +835,14 @@ void DiffSearch<Code>::markDeferred(COLvector<Range>& deferred)
    // The largest first, so that no thread is left with a large one at the end.
    std::sort(deferred.begin(), deferred.end(),
              [](const Range& left, const Range& right) { return left.work > right.work; });
-   while (Others.size() < Threads - 1)
-      Others.push_back(new Workspace);
    const Range* ranges = deferred.begin();
    long long work = 0;
    for (int n = 0; n < deferred.size(); ++n)
       work += deferred[n].work;
-   DiffThreads::forEach(deferred.size(), DiffThreads::worthThreads(work) ? Threads : 1, [&](int n, int thread) {
+   const int threads = DiffThreads::worthThreads(work) ? Threads : 1;
+   while (Others.size() < threads - 1)
+      Others.push_back(new Workspace);
+   DiffThreads::forEach(deferred.size(), threads, [&](int n, int thread) {
       Workspace& workspace = thread == 0 ? Main : *Others[thread - 1];
       const Range& range = ranges[n];
       mark(workspace, range.lowerA, range.upperA, range.lowerB, range.upperB, 1, nullptr, nullptr);
